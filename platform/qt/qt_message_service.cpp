@@ -1,0 +1,101 @@
+#include "platform/qt/qt_message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace vistrel {
+
+namespace {
+
+struct ButtonInfo {
+    TMsgDlgBtn flag;
+    const char* text;
+    QMessageBox::ButtonRole role;
+    int result;
+};
+
+// The class library's order of buttons in a message dialog, with its German captions.
+const std::vector<ButtonInfo>& Buttons() {
+    static const std::vector<ButtonInfo> buttons = {
+        {mbYes, "&Ja", QMessageBox::YesRole, mrYes},
+        {mbNo, "&Nein", QMessageBox::NoRole, mrNo},
+        {mbOK, "OK", QMessageBox::AcceptRole, mrOk},
+        {mbCancel, "Abbrechen", QMessageBox::RejectRole, mrCancel},
+        {mbAbort, "&Abbrechen", QMessageBox::RejectRole, mrAbort},
+        {mbRetry, "&Wiederholen", QMessageBox::AcceptRole, mrRetry},
+        {mbIgnore, "&Ignorieren", QMessageBox::AcceptRole, mrIgnore},
+        {mbAll, "&Alle", QMessageBox::YesRole, mrAll},
+        {mbNoToAll, "&Alle Nein", QMessageBox::NoRole, mrNoToAll},
+        {mbYesToAll, "A&lle Ja", QMessageBox::YesRole, mrYesToAll},
+        {mbHelp, "&Hilfe", QMessageBox::HelpRole, mrNone},
+    };
+    return buttons;
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::mtCustom:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString DialogCaption(const MessageRequest& request) {
+    if (request.kind != MessageRequest::Kind::MessageDlg) {
+        return QString::fromStdString(request.caption);
+    }
+    switch (request.type) {
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Warnung");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Fehler");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Bestätigen");
+    case TMsgDlgType::mtCustom:
+        break;
+    }
+    return QString::fromStdString(request.caption);
+}
+
+} // namespace
+
+int QtMessageService::Show(const MessageRequest& request) {
+    QMessageBox box(IconOf(request.type), DialogCaption(request),
+                    QString::fromStdString(request.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, int>> results;
+    for (const auto& b : Buttons()) {
+        if (request.buttons & b.flag) {
+            QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+            results.emplace_back(button, b.result);
+        }
+    }
+    if (results.empty()) {
+        results.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
+    }
+    box.exec();
+    for (const auto& [button, result] : results) {
+        if (box.clickedButton() == button) {
+            return result;
+        }
+    }
+    // Closed by Esc or the window's close box: the class library answers Cancel.
+    return mrCancel;
+}
+
+} // namespace vistrel
