@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vistrel {
+#include "platform/types.h"
 
-using TColor = int32_t;
+namespace vistrel {
 
 // Program settings, in the order in which they are saved and loaded.
 extern bool ShowPreview;
