@@ -76,7 +76,8 @@ void RestoreDefaultSettings() {
 namespace {
 // The defaults and the program folder hold before main() runs, as the class library's
 // initialised variables do.
-[[maybe_unused]] const bool settingsInitialised = (RestoreDefaultSettings(), AppDir = ProgramFolder(), true);
+[[maybe_unused]] const bool settingsInitialised =
+    (RestoreDefaultSettings(), AppDir = ProgramFolder(), true);
 } // namespace
 
 } // namespace vistrel

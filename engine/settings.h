@@ -56,7 +56,7 @@ extern int32_t LastPictureWidth;
 extern int32_t LastPictureHeight;
 
 inline const std::array<std::string, 9> PictureExtensions = {"BMP", "JPG", "JPEG", "PNG", "PCX",
-                                                            "TGA", "WMF", "EMF", "ICO"};
+                                                             "TGA", "WMF", "EMF",  "ICO"};
 // Files of AppDir that go into a CD's player folder; libpng is a system library here.
 inline const std::array<std::string, 2> PlayerFiles = {"VistrelPlayer", "Vistrel.jpg"};
 inline const std::string ThumbNailPrefix = "tpic";

@@ -35,7 +35,9 @@ MessageService& Messages() {
     return installed ? *installed : fallback;
 }
 
-void SetMessageService(MessageService* service) { installed = service; }
+void SetMessageService(MessageService* service) {
+    installed = service;
+}
 
 std::string& ApplicationTitle() {
     static std::string title;
@@ -50,8 +52,7 @@ void ShowMessage(const std::string& text) {
     Messages().Show(r);
 }
 
-int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
-               int helpContext) {
+int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
     MessageRequest r;
     r.kind = MessageRequest::Kind::MessageDlg;
     r.text = text;

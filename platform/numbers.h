@@ -10,9 +10,13 @@ namespace vistrel {
 using Extended = long double;
 
 // Nearest integer, halves to the even neighbour (the processor's default rounding mode).
-inline int64_t Round(Extended x) { return static_cast<int64_t>(std::nearbyintl(x)); }
+inline int64_t Round(Extended x) {
+    return static_cast<int64_t>(std::nearbyintl(x));
+}
 
 // Cuts towards zero.
-inline int64_t Trunc(Extended x) { return static_cast<int64_t>(x); }
+inline int64_t Trunc(Extended x) {
+    return static_cast<int64_t>(x);
+}
 
 } // namespace vistrel

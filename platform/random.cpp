@@ -14,7 +14,8 @@ int32_t Random(int32_t n) {
 
 void Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    RandSeed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    RandSeed =
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 } // namespace vistrel

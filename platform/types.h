@@ -21,9 +21,15 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor RGBColor(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<TColor>(r | (g << 8) | (b << 16));
 }
-constexpr uint8_t GetRValue(TColor c) { return static_cast<uint8_t>(c & 0xFF); }
-constexpr uint8_t GetGValue(TColor c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
-constexpr uint8_t GetBValue(TColor c) { return static_cast<uint8_t>((c >> 16) & 0xFF); }
+constexpr uint8_t GetRValue(TColor c) {
+    return static_cast<uint8_t>(c & 0xFF);
+}
+constexpr uint8_t GetGValue(TColor c) {
+    return static_cast<uint8_t>((c >> 8) & 0xFF);
+}
+constexpr uint8_t GetBValue(TColor c) {
+    return static_cast<uint8_t>((c >> 16) & 0xFF);
+}
 
 struct TPoint {
     int32_t X = 0;

@@ -6,13 +6,19 @@ namespace vistrel {
 namespace {
 
 TEST(TextEncoding, ValidUtf8StaysAsItIs) {
-    EXPECT_EQ(DecodeAnsiText("Bild \xC3\xBC" "ber M\xC3\xBCnchen"), "Bild \xC3\xBC" "ber M\xC3\xBCnchen");
+    EXPECT_EQ(DecodeAnsiText("Bild \xC3\xBC"
+                             "ber M\xC3\xBCnchen"),
+              "Bild \xC3\xBC"
+              "ber M\xC3\xBCnchen");
     EXPECT_EQ(DecodeAnsiText(""), "");
 }
 
 TEST(TextEncoding, OtherBytesAreWindows1252) {
     // "Größe" and a euro sign as a Windows program wrote them.
-    EXPECT_EQ(DecodeAnsiText("Gr\xF6\xDF" "e \x80"), "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC");
+    EXPECT_EQ(DecodeAnsiText("Gr\xF6\xDF"
+                             "e \x80"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
     // An undefined byte becomes the replacement character.
     EXPECT_EQ(Windows1252ToUtf8("\x81"), "\xEF\xBF\xBD");
 }

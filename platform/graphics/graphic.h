@@ -1,0 +1,63 @@
+#pragma once
+// The graphic base: the virtual interface every picture class implements, so that a
+// picture holder can load, draw, size and copy a picture without knowing its format.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace vistrel {
+
+class TCanvas;
+
+class TGraphic {
+public:
+    TGraphic() = default;
+    TGraphic(const TGraphic&) = default;
+    TGraphic& operator=(const TGraphic&) = default;
+    virtual ~TGraphic() = default;
+
+    // The virtual constructor: a new object of the same class with the same content.
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+    // Takes over the content of another graphic; a class that cannot raises
+    // EConvertError "Kann <Quelle> nicht zu <Ziel> zuweisen".
+    virtual void Assign(const TGraphic& source);
+
+    // Draws the graphic into the rectangle of the canvas.
+    virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
+
+    virtual bool GetEmpty() const = 0;
+    virtual int32_t GetWidth() const = 0;
+    virtual int32_t GetHeight() const = 0;
+    virtual void SetWidth(int32_t value) = 0;
+    virtual void SetHeight(int32_t value) = 0;
+
+    // Files: the defaults read the whole file and hand it to LoadFromStream, and write
+    // what SaveToStream makes. A file that cannot be read or written raises EInOutError.
+    virtual void LoadFromFile(const std::string& fileName);
+    virtual void SaveToFile(const std::string& fileName) const;
+    // A stream is a bounded block of bytes here.
+    virtual void LoadFromStream(std::span<const uint8_t> data) = 0;
+    virtual void SaveToStream(std::vector<uint8_t>& out) const = 0;
+
+    // The class name, for messages.
+    virtual const char* ClassName() const = 0;
+
+    // Whether parts of the picture let the background show through.
+    bool Transparent = false;
+};
+
+// Reads a whole file; raises EInOutError when it cannot. Files larger than maxBytes
+// raise EInvalidGraphic, so no picture file can make us allocate without bound.
+std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
+// Writes a whole file (replacing it); raises EInOutError when it cannot.
+void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data);
+
+// The largest picture file the picture classes read (1 GiB).
+constexpr uint64_t MaxPictureFileBytes = uint64_t{1} << 30;
+
+} // namespace vistrel

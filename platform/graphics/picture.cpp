@@ -1,0 +1,74 @@
+#include "platform/graphics/picture.h"
+
+#include "platform/exceptions.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/text_encoding.h"
+
+namespace vistrel {
+
+void TPictureFormatList::Register(std::string extension, std::string description,
+                                  GraphicFactory create) {
+    formats_.push_back(TPictureFormat{UpperCaseAscii(extension), std::move(description), create});
+}
+
+const TPictureFormat* TPictureFormatList::Find(std::string_view extension) const {
+    const std::string wanted = UpperCaseAscii(extension);
+    for (auto it = formats_.rbegin(); it != formats_.rend(); ++it) {
+        if (it->Extension == wanted) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+TPictureFormatList& PictureFormats() {
+    static TPictureFormatList list = [] {
+        TPictureFormatList standard;
+        RegisterStandardPictureFormats(standard);
+        return standard;
+    }();
+    return list;
+}
+
+std::string PictureExtension(std::string_view fileName) {
+    const size_t dot = fileName.find_last_of('.');
+    if (dot == std::string_view::npos) {
+        return "";
+    }
+    const std::string_view ext = fileName.substr(dot + 1);
+    if (ext.find_first_of("/\\:") != std::string_view::npos) {
+        return "";
+    }
+    return std::string(ext);
+}
+
+void TPicture::Assign(const TGraphic* graphic) {
+    graphic_ = graphic ? graphic->Clone() : nullptr;
+}
+
+void TPicture::LoadFromFile(const std::string& fileName) {
+    const std::string ext = PictureExtension(fileName);
+    const TPictureFormat* format = PictureFormats().Find(ext);
+    if (format == nullptr) {
+        throw EInvalidGraphic("Unbekannte Bilddateierweiterung (." + ext + ")");
+    }
+    std::unique_ptr<TGraphic> graphic = format->Create();
+    graphic->LoadFromFile(fileName);
+    graphic_ = std::move(graphic);
+}
+
+void TPicture::SaveToFile(const std::string& fileName) const {
+    if (graphic_) {
+        graphic_->SaveToFile(fileName);
+    }
+}
+
+TBitmap& TPicture::Bitmap() {
+    if (auto* bitmap = dynamic_cast<TBitmap*>(graphic_.get())) {
+        return *bitmap;
+    }
+    graphic_ = std::make_unique<TBitmap>();
+    return static_cast<TBitmap&>(*graphic_);
+}
+
+} // namespace vistrel

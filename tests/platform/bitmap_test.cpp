@@ -1,0 +1,109 @@
+#include "platform/graphics/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/exceptions.h"
+#include "platform/graphics/canvas.h"
+
+namespace vistrel {
+namespace {
+
+TBitmap MakeBitmap(TPixelFormat format, int32_t w, int32_t h) {
+    TBitmap b;
+    b.SetPixelFormat(format);
+    b.SetSize(w, h);
+    return b;
+}
+
+TEST(Bitmap, RowsAreFourByteAlignedForEveryFormat) {
+    struct Case {
+        TPixelFormat format;
+        int32_t width;
+        size_t rowBytes;
+    };
+    const Case cases[] = {{pf1bit, 1, 4},    {pf1bit, 33, 8},  {pf4bit, 9, 8},  {pf8bit, 5, 8},
+                          {pf15bit, 3, 8},   {pf16bit, 2, 4},  {pf24bit, 1, 4}, {pf24bit, 3, 12},
+                          {pfDevice, 5, 16}, {pf32bit, 3, 12}, {pfCustom, 1, 4}};
+    for (const auto& c : cases) {
+        const TBitmap b = MakeBitmap(c.format, c.width, 2);
+        EXPECT_EQ(b.RowBytes(), c.rowBytes) << c.format << " " << c.width;
+    }
+}
+
+TEST(Bitmap, NewPixelsAreWhiteAndResizeKeepsTheTopLeft) {
+    for (TPixelFormat f : {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+        TBitmap b = MakeBitmap(f, 3, 2);
+        EXPECT_EQ(b.GetPixel(2, 1), clWhite) << f;
+        b.SetPixel(0, 0, clBlack);
+        b.SetSize(5, 4);
+        EXPECT_EQ(b.GetPixel(0, 0), clBlack) << f;
+        EXPECT_EQ(b.GetPixel(4, 3), clWhite) << f;
+    }
+}
+
+TEST(Bitmap, FormatConversionKeepsColoursTheTargetCanHold) {
+    TBitmap b = MakeBitmap(pf24bit, 4, 1);
+    const TColor colours[] = {clBlack, clWhite, clRed, RGBColor(0, 128, 128)};
+    for (int x = 0; x < 4; ++x) {
+        b.SetPixel(x, 0, colours[x]);
+    }
+    for (TPixelFormat f : {pf4bit, pf8bit, pf32bit, pf24bit}) {
+        TBitmap c(b);
+        c.SetPixelFormat(f);
+        c.SetPixelFormat(pf24bit);
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(c.GetPixel(x, 0), colours[x]) << f << " x=" << x;
+        }
+    }
+    TBitmap mono(b);
+    mono.SetPixelFormat(pf1bit);
+    EXPECT_EQ(mono.GetPixel(0, 0), clBlack);
+    EXPECT_EQ(mono.GetPixel(1, 0), clWhite);
+    // 16-bit formats keep the upper bits of each channel.
+    TBitmap hi(b);
+    hi.SetPixelFormat(pf16bit);
+    EXPECT_EQ(hi.GetPixel(2, 0), clRed);
+}
+
+TEST(Bitmap, TooLargeOrOutOfRangeIsAnErrorNotACrash) {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    EXPECT_THROW(b.SetSize(1 << 20, 1 << 20), EOutOfMemory);
+    EXPECT_TRUE(b.GetEmpty());
+    b.SetSize(2, 2);
+    EXPECT_THROW(b.ScanLine(2), EInvalidGraphic);
+    EXPECT_THROW(b.ScanLine(-1), EInvalidGraphic);
+}
+
+TEST(Canvas, FillAndBlockCopyAreClipped) {
+    TBitmap target = MakeBitmap(pf24bit, 4, 4);
+    target.Canvas().Brush.Color = clBlue;
+    target.Canvas().FillRect(Rect(-2, -2, 2, 2));
+    EXPECT_EQ(target.GetPixel(1, 1), clBlue);
+    EXPECT_EQ(target.GetPixel(2, 2), clWhite);
+
+    TBitmap source = MakeBitmap(pf8bit, 3, 3);
+    source.SetPixel(0, 0, clRed);
+    source.SetPixel(2, 2, clGreen);
+    target.Canvas().CopyFrom(source, Rect(0, 0, 3, 3), TPoint{2, 2});
+    EXPECT_EQ(target.GetPixel(2, 2), clRed);
+    EXPECT_EQ(target.GetPixel(3, 3), source.GetPixel(1, 1));
+}
+
+TEST(Canvas, StretchTakesTheNearestPixel) {
+    TBitmap source = MakeBitmap(pf24bit, 2, 1);
+    source.SetPixel(0, 0, clRed);
+    source.SetPixel(1, 0, clBlue);
+    TBitmap target = MakeBitmap(pf24bit, 4, 2);
+    target.Canvas().StretchDraw(Rect(0, 0, 4, 2), source);
+    EXPECT_EQ(target.GetPixel(0, 0), clRed);
+    EXPECT_EQ(target.GetPixel(1, 1), clRed);
+    EXPECT_EQ(target.GetPixel(2, 0), clBlue);
+    EXPECT_EQ(target.GetPixel(3, 1), clBlue);
+    // An empty rectangle draws nothing.
+    target.Canvas().StretchDraw(Rect(0, 0, 0, 2), MakeBitmap(pf24bit, 1, 1));
+    EXPECT_EQ(target.GetPixel(0, 0), clRed);
+}
+
+} // namespace
+} // namespace vistrel
