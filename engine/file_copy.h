@@ -1,0 +1,28 @@
+#pragma once
+// Copying a file block by block while the user interface stays alive.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vistrel {
+
+// What the copy reports to; every member may be empty. Position runs from 0 to Maximum,
+// both in bytes, so files beyond 2 GiB report correctly.
+struct CopyProgress {
+    std::function<void(uint64_t maximum)> SetMaximum;
+    std::function<void(uint64_t position)> SetPosition;
+    // Lets the window handle its pending events between blocks.
+    std::function<void()> ProcessMessages;
+};
+
+// The block size of the copy.
+constexpr size_t CopyBlockSize = 415029;
+
+// Copies Source to Dest with its time stamp and permissions; true on success. Two names of
+// one file (links, "./") copy nothing and succeed. A failure leaves no partial destination
+// and never removes a file the copy did not create. Never raises.
+bool CopyFileWithProgress(const std::string& Source, const std::string& Dest,
+                          const CopyProgress* progress);
+
+} // namespace vistrel
