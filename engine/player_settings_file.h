@@ -1,0 +1,18 @@
+#pragma once
+// The player's settings file, an INI file with the section "Player" that the editor writes
+// beside itself and into every CD folder, and the player reads at start.
+
+#include <string>
+
+namespace vistrel {
+
+inline const std::string PlayerSettingsFileName = "VistrelPlayer.ini";
+inline const std::string PlayerSettingsSection = "Player";
+
+// Writes SmoothScale, HideMouseCursor, ShowErrorInShow, LogoPause,
+// ChooseNewVistrelAfterExit and DontShowInfoBtn, in this order, into the file; other
+// sections and keys stay. The first failure ends the writing silently; the keys written
+// before it stay written.
+void WritePlayerSettings(const std::string& IniFileName);
+
+} // namespace vistrel

@@ -1,0 +1,19 @@
+#pragma once
+// Loading and saving the 23 program settings of engine/settings.h in the settings store.
+// Editor only: the player links without these.
+
+#include <string>
+
+namespace vistrel {
+
+// The editor's key; the tip-of-the-day values "ShowTips" and "TipNr" live in it too.
+inline const std::string ProgramSettingsKey = "\\Software\\Velm-Software\\Vistrel\\2.0";
+
+// Opens the key (creating it) and reads each value into its variable; a value that is
+// missing or not a 32-bit number leaves its variable as it is. Never fails.
+void LoadProgramSettings();
+
+// Opens the key (creating it) and writes each variable; a failed write is passed over.
+void SaveProgramSettings();
+
+} // namespace vistrel

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reading and replacing for the small text files the system keeps (settings
+// store, INI files): a reader never sees a half-written file.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vistrel {
+
+// The file's bytes; nullopt when it does not exist. Any other failure raises EInOutError.
+std::optional<std::string> ReadFileContents(const std::string& fileName);
+
+// Replaces (or creates) the file with the given bytes through a temporary file in the same
+// folder and a rename. A symbolic link is followed, an existing file keeps its mode. A file
+// without any write permission bit counts as read-only, as on Windows, even for root.
+// Raises EInOutError and leaves the old file untouched on any failure; the folder must exist.
+void WriteFileAtomically(const std::string& fileName, std::string_view contents);
+
+// The lines of a text with LF or CR LF line ends, without the line ends; crlf (when given)
+// tells whether any line ended in CR LF.
+std::vector<std::string> SplitLines(std::string_view text, bool* crlf = nullptr);
+
+} // namespace vistrel

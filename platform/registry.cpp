@@ -1,0 +1,316 @@
+#include "platform/registry.h"
+
+#include "platform/file_contents.h"
+#include "platform/int_conversion.h"
+#include "platform/text_encoding.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <pwd.h>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+namespace vistrel {
+
+namespace {
+
+constexpr std::string_view ExportHeader = "Windows Registry Editor Version 5.00";
+
+// One value line taken apart.
+struct ValueLine {
+    std::string name;
+    TRegDataType type = TRegDataType::rdUnknown;
+    uint32_t dword = 0;
+    std::string text;
+};
+
+// Reads a quoted string with \" and \\ (and \r, \n) from the front of s; advances s.
+std::optional<std::string> TakeQuoted(std::string_view& s) {
+    if (s.empty() || s.front() != '"') {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            s.remove_prefix(i + 1);
+            return out;
+        }
+        if (c == '\\') {
+            if (++i == s.size()) {
+                return std::nullopt;
+            }
+            switch (s[i]) {
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                out += s[i];
+                break;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quote(std::string_view s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n"; // a line break would split the value's line
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+    return out + "\"";
+}
+
+std::optional<uint32_t> ParseDword(std::string_view hex) {
+    if (hex.empty() || hex.size() > 8) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (const char c : hex) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+// A line "Name"=data; nullopt for every other line. Data of a form this store does not know
+// makes a value of unknown type, so it still hides a default of the same name.
+std::optional<ValueLine> ParseValueLine(std::string_view line) {
+    auto name = TakeQuoted(line);
+    if (!name || line.empty() || line.front() != '=') {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    ValueLine value;
+    value.name = std::move(*name);
+    if (line.substr(0, 6) == "dword:") {
+        if (const auto dword = ParseDword(line.substr(6))) {
+            value.type = TRegDataType::rdInteger;
+            value.dword = *dword;
+        }
+    } else if (line.substr(0, 4) == "hex:") {
+        value.type = TRegDataType::rdBinary;
+    } else if (!line.empty() && line.front() == '"') {
+        std::string_view rest = line;
+        if (auto text = TakeQuoted(rest); text && rest.empty()) {
+            value.type = TRegDataType::rdString;
+            value.text = std::move(*text);
+        }
+    }
+    return value;
+}
+
+std::string ConfigHome() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+        return xdg;
+    }
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return std::string(home) + "/.config";
+    }
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
+        return std::string(pw->pw_dir) + "/.config";
+    }
+    return {};
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string HexDword(uint32_t value) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", value);
+    return digits;
+}
+
+} // namespace
+
+std::string RegistryKeyFileName(const std::string& key) {
+    std::vector<std::string> parts;
+    std::string_view rest = key;
+    while (!rest.empty() && rest.front() == '\\') {
+        rest.remove_prefix(1);
+    }
+    while (!rest.empty() && rest.back() == '\\') {
+        rest.remove_suffix(1);
+    }
+    while (!rest.empty()) {
+        const auto end = rest.find('\\');
+        parts.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    if (parts.size() < 2 || UpperCaseAscii(parts.front()) != "SOFTWARE") {
+        return {};
+    }
+    for (const auto& part : parts) {
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+            return {};
+        }
+    }
+    std::string fileName = ConfigHome();
+    if (fileName.empty()) {
+        return {};
+    }
+    for (size_t i = 1; i < parts.size(); ++i) {
+        fileName += "/" + parts[i];
+    }
+    return fileName + ".reg";
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    CloseKey();
+    const std::string fileName = RegistryKeyFileName(key);
+    if (fileName.empty()) {
+        return false;
+    }
+    try {
+        if (auto bytes = ReadFileContents(fileName)) {
+            lines_ = SplitLines(*bytes);
+        } else {
+            if (!canCreate) {
+                return false;
+            }
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(fileName).parent_path(), ec);
+            std::string keyName = key;
+            if (keyName.empty() || keyName.front() != '\\') {
+                keyName.insert(0, "\\");
+            }
+            lines_ = {std::string(ExportHeader), "", "[HKEY_CURRENT_USER" + keyName + "]"};
+            WriteFileAtomically(fileName, JoinLines(lines_));
+        }
+    } catch (const EInOutError&) {
+        lines_.clear();
+        return false;
+    }
+    fileName_ = fileName;
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    fileName_.clear();
+    lines_.clear();
+}
+
+size_t TRegistry::FindValue(const std::string& name) const {
+    const std::string wanted = UpperCaseAscii(name);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const auto value = ParseValueLine(lines_[i]);
+        if (value && UpperCaseAscii(value->name) == wanted) {
+            return i;
+        }
+    }
+    return lines_.size();
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+    return FindValue(name) != lines_.size();
+}
+
+TRegDataType TRegistry::GetDataType(const std::string& name) const {
+    const size_t at = FindValue(name);
+    return at == lines_.size() ? TRegDataType::rdUnknown : ParseValueLine(lines_[at])->type;
+}
+
+int32_t TRegistry::ReadInteger(const std::string& name) const {
+    const size_t at = FindValue(name);
+    if (at == lines_.size()) {
+        throw ERegistryException("Fehler beim Lesen der Daten für '" + name + "'");
+    }
+    const auto value = ParseValueLine(lines_[at]);
+    if (value->type != TRegDataType::rdInteger) {
+        throw ERegistryException("Ungültiger Datentyp für '" + name + "'");
+    }
+    return static_cast<int32_t>(value->dword);
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+    const size_t at = FindValue(name);
+    if (at == lines_.size()) {
+        throw ERegistryException("Fehler beim Lesen der Daten für '" + name + "'");
+    }
+    auto value = ParseValueLine(lines_[at]);
+    if (value->type != TRegDataType::rdString) {
+        throw ERegistryException("Ungültiger Datentyp für '" + name + "'");
+    }
+    return std::move(value->text);
+}
+
+bool TRegistry::ReadBool(const std::string& name) const {
+    return ReadInteger(name) != 0;
+}
+
+void TRegistry::WriteInteger(const std::string& name, int32_t value) {
+    WriteValueLine(name, Quote(name) + "=dword:" + HexDword(static_cast<uint32_t>(value)));
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    WriteValueLine(name, Quote(name) + "=" + Quote(value));
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistry::WriteValueLine(const std::string& name, std::string line) {
+    if (fileName_.empty()) {
+        throw ERegistryException("Fehler beim Schreiben der Daten für '" + name +
+                                 "': kein Schlüssel geöffnet");
+    }
+    std::vector<std::string> lines = lines_;
+    const size_t at = FindValue(name);
+    if (at != lines.size()) {
+        lines[at] = std::move(line);
+    } else {
+        size_t end = lines.size();
+        while (end > 0 && lines[end - 1].empty()) {
+            --end;
+        }
+        lines.insert(lines.begin() + static_cast<ptrdiff_t>(end), std::move(line));
+    }
+    try {
+        WriteFileAtomically(fileName_, JoinLines(lines));
+    } catch (const EInOutError& e) {
+        throw ERegistryException("Fehler beim Schreiben der Daten für '" + name +
+                                 "': " + e.Message);
+    }
+    lines_ = std::move(lines);
+}
+
+} // namespace vistrel
