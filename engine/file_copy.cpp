@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/replacement_file.h"
+
 namespace vistrel {
 
 namespace {
@@ -24,61 +26,6 @@ template <class F, class... A> void Report(const F& f, A... args) {
         f(args...);
     } catch (...) {
     }
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The temporary destination, removed unless the copy is committed.
-class PendingFile {
-public:
-    explicit PendingFile(std::string name) : name_(std::move(name)) {}
-    ~PendingFile() {
-        if (!committed_) {
-            ::unlink(name_.c_str());
-        }
-    }
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-    const std::string& name() const { return name_; }
-    void Commit() { committed_ = true; }
-
-private:
-    std::string name_;
-    bool committed_ = false;
-};
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 bool ReadExactly(int fd, uint8_t* data, size_t size) {
@@ -115,48 +62,29 @@ bool CopyContent(const std::string& Source, const std::string& Dest, const CopyP
         Report(progress->SetMaximum, size);
     }
 
-    // An existing destination that may not be written is not replaced.
-    struct stat destInfo {};
-    if (::stat(Dest.c_str(), &destInfo) == 0 &&
-        (!S_ISREG(destInfo.st_mode) || ::access(Dest.c_str(), W_OK) != 0)) {
-        return false;
-    }
-    const fs::path destPath(Dest);
-    std::string pattern =
-        (destPath.parent_path() / ("." + destPath.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    PendingFile pending(pattern);
-    FileDescriptor dest(fd);
-
+    // An existing destination that may not be written is not replaced; a failure leaves
+    // only the temporary file, which goes with the ReplacementFile.
+    CheckReplaceable(Dest);
+    ReplacementFile dest(Dest);
     std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, CopyBlockSize)));
     uint64_t remaining = size;
     while (remaining > 0) {
         const size_t block = static_cast<size_t>(std::min<uint64_t>(remaining, CopyBlockSize));
-        if (!ReadExactly(source.get(), buffer.data(), block) ||
-            !WriteAll(dest.get(), buffer.data(), block)) {
+        if (!ReadExactly(source.get(), buffer.data(), block)) {
             return false;
         }
+        dest.Write(std::string_view(reinterpret_cast<const char*>(buffer.data()), block));
         remaining -= block;
         if (progress) {
             Report(progress->SetPosition, size - remaining);
             Report(progress->ProcessMessages);
         }
     }
-
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (::futimens(dest.get(), times) != 0 || !dest.Close()) {
+    if (::futimens(dest.fd(), times) != 0 || ::fchmod(dest.fd(), info.st_mode & 07777) != 0) {
         return false;
     }
-    if (::chmod(pending.name().c_str(), info.st_mode & 07777) != 0) {
-        return false;
-    }
-    if (::rename(pending.name().c_str(), Dest.c_str()) != 0) {
-        return false;
-    }
-    pending.Commit();
+    dest.Commit();
     return true;
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+// Files that are written completely or not at all: a new file is written beside the one it
+// replaces and renamed over it only when every byte is on disk.
+
+#include <string>
+#include <string_view>
+
+namespace vistrel {
+
+// An open file descriptor, closed on destruction.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Takes another descriptor, closing the one held.
+    void Reset(int fd);
+    // Closes now; false when the close reported an error (a late write failure).
+    bool Close();
+
+private:
+    int fd_;
+};
+
+// Writes all bytes; false (errno set) on failure.
+bool WriteAll(int fd, std::string_view bytes);
+
+// The file a write to fileName really changes: the target of a symbolic link.
+std::string ReplacementTarget(const std::string& fileName);
+
+// Raises EInOutError when an existing target cannot be replaced: a folder, no regular file,
+// or read-only (no write permission bit, as the Windows read-only flag, even for root).
+void CheckReplaceable(const std::string& target);
+
+class ReplacementFile {
+public:
+    // Creates the temporary file beside target; raises EInOutError when it cannot.
+    explicit ReplacementFile(std::string target);
+    // Removes the temporary file unless Commit succeeded.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    int fd() const { return file_.get(); }
+    const std::string& Target() const { return target_; }
+    // Raises EInOutError naming the target.
+    void Write(std::string_view bytes);
+    // Syncs, closes and renames over the target; raises EInOutError on failure.
+    void Commit();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    FileDescriptor file_;
+    bool committed_ = false;
+};
+
+} // namespace vistrel
