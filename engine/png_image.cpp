@@ -1,5 +1,11 @@
 #include "engine/png_image.h"
 
+#include <unistd.h>
+
+#include <optional>
+
+#include "platform/replacement_file.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -343,16 +349,32 @@ void TPngImage::DrawOnCanvas(TCanvas& canvas, const TRect& rect) const {
 }
 
 void TPngImage::WriteToFile(const std::string& fileName) const {
-    PngFile file(std::fopen(fileName.c_str(), "wb"));
+    // Written beside the target and renamed over it when complete, so a failure keeps the
+    // file that was there.
+    std::optional<ReplacementFile> target;
+    PngFile file;
+    try {
+        target.emplace(ReplacementTarget(fileName));
+        const int fd = ::dup(target->fd());
+        file.reset(fd < 0 ? nullptr : ::fdopen(fd, "wb"));
+        if (!file && fd >= 0) {
+            ::close(fd);
+        }
+    } catch (const EInOutError&) {
+    }
     if (!file) {
         throw Exception("Error Opening File " + fileName + "!");
     }
     const bool written = SucceedsWithoutException([&] { return Encode(file.get(), *this); });
     const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-        std::remove(fileName.c_str());
-        throw Exception("Error Writing File!");
+    try {
+        if (written && closed) {
+            target->Commit();
+            return;
+        }
+    } catch (const EInOutError&) {
     }
+    throw Exception("Error Writing File!");
 }
 
 } // namespace vistrel

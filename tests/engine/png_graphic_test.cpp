@@ -505,7 +505,7 @@ TEST_F(PngTest, WrittenFilesReadBackToTheSamePixels) {
     }
 }
 
-TEST_F(PngTest, FailedWritesRaiseAndLeaveNoFile) {
+TEST_F(PngTest, FailedWritesRaiseAndKeepWhatWasThere) {
     TPngGraphic g;
     g.LoadFromFile(Write("a.png", Gradient(2, 1)));
     const std::string unreachable = dir.file("fehlt/x.png");
@@ -517,6 +517,13 @@ TEST_F(PngTest, FailedWritesRaiseAndLeaveNoFile) {
     const std::string target = dir.file("empty.png");
     EXPECT_EQ(MessageOf<Exception>([&] { g.SaveToFile(target); }), "Error Writing File!");
     EXPECT_FALSE(std::filesystem::exists(target));
+    // A file that was there before a failed write stays as it was.
+    const std::string existing = dir.write("existing.png", "old bytes");
+    EXPECT_EQ(MessageOf<Exception>([&] { g.SaveToFile(existing); }), "Error Writing File!");
+    EXPECT_EQ(testing::ReadFileBytes(existing), "old bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              3); // a.png, bad.png, existing.png: no temporary file left
 }
 
 TEST(PngImage, RowsPointIntoOneBlockAndOversizedBlocksAreRefused) {
