@@ -1,0 +1,54 @@
+#include "platform/shell_open.h"
+
+#include <cstdio>
+
+namespace vistrel {
+
+namespace {
+
+class UnavailableShell final : public ShellOpenService {
+public:
+    bool Open(const std::string& fileOrURL) override {
+        std::fprintf(stderr, "Kann nicht geöffnet werden: %s\n", fileOrURL.c_str());
+        return false;
+    }
+};
+
+ShellOpenService* installed = nullptr;
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+ShellOpenService& ShellOpener() {
+    static UnavailableShell fallback;
+    return installed ? *installed : fallback;
+}
+
+void SetShellOpenService(ShellOpenService* service) {
+    installed = service;
+}
+
+bool ShellOpen(const std::string& fileOrURL) {
+    return ShellOpener().Open(fileOrURL);
+}
+
+bool IsURL(const std::string& text) {
+    // scheme = letter *( letter / digit / "+" / "-" / "." ), then ":".
+    if (text.empty() || !IsAsciiLetter(text[0])) {
+        return false;
+    }
+    size_t i = 1;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]) || text[i] == '+' ||
+                               text[i] == '-' || text[i] == '.')) {
+        ++i;
+    }
+    return i < text.size() && text[i] == ':' && i >= 2;
+}
+
+} // namespace vistrel

@@ -1,0 +1,26 @@
+#pragma once
+// A shell-open service that records what it was asked to open; it installs itself while
+// it lives.
+
+#include "platform/shell_open.h"
+
+#include <string>
+#include <vector>
+
+namespace vistrel::testing {
+
+class RecordingShell final : public ShellOpenService {
+public:
+    RecordingShell() { SetShellOpenService(this); }
+    ~RecordingShell() override { SetShellOpenService(nullptr); }
+
+    bool Open(const std::string& fileOrURL) override {
+        opened.push_back(fileOrURL);
+        return answer;
+    }
+
+    std::vector<std::string> opened;
+    bool answer = true;
+};
+
+} // namespace vistrel::testing
