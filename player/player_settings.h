@@ -1,0 +1,13 @@
+#pragma once
+// The player's settings come from VistrelPlayer.ini beside its program file.
+
+#include <string>
+
+namespace vistrel {
+
+// Reads SmoothScale, HideMouseCursor, ShowErrorInShow, LogoPause,
+// ChooseNewVistrelAfterExit and DontShowInfoBtn from the section "Player", each with the
+// setting's current value as the default: a missing file, key or number changes nothing.
+void ReadPlayerSettings(const std::string& IniFileName);
+
+} // namespace vistrel
