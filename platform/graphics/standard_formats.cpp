@@ -1,11 +1,13 @@
 // The formats the class library brings along; the system registers its own after them.
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/icon.h"
 #include "platform/graphics/picture.h"
 
 namespace vistrel {
 
 void RegisterStandardPictureFormats(TPictureFormatList& list) {
     list.Register("bmp", "Bitmaps", [] { return std::unique_ptr<TGraphic>(new TBitmap); });
+    list.Register("ico", "Symbol", [] { return std::unique_ptr<TGraphic>(new TIcon); });
 }
 
 } // namespace vistrel
