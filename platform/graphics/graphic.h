@@ -63,6 +63,8 @@ public:
     TProgressEvent OnProgress;
 
 protected:
+    // For classes whose size their data fixes: another size raises EInvalidGraphic.
+    static void RefuseResize(int32_t current, int32_t wanted, const char* message);
     void Progress(TProgressStage stage, int percentDone) const {
         if (OnProgress) {
             OnProgress(stage, percentDone);

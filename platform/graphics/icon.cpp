@@ -170,15 +170,11 @@ void TIcon::Draw(TCanvas& canvas, const TRect& rect) const {
 }
 
 void TIcon::SetWidth(int32_t value) {
-    if (value != GetWidth()) {
-        throw EInvalidGraphic("Die Größe eines Symbols kann nicht geändert werden");
-    }
+    RefuseResize(GetWidth(), value, "Die Größe eines Symbols kann nicht geändert werden");
 }
 
 void TIcon::SetHeight(int32_t value) {
-    if (value != GetHeight()) {
-        throw EInvalidGraphic("Die Größe eines Symbols kann nicht geändert werden");
-    }
+    RefuseResize(GetHeight(), value, "Die Größe eines Symbols kann nicht geändert werden");
 }
 
 void TIcon::LoadFromStream(std::span<const uint8_t> data) {

@@ -93,15 +93,11 @@ int32_t TJPEGImage::GetHeight() const {
 }
 
 void TJPEGImage::SetWidth(int32_t value) {
-    if (value != GetWidth()) {
-        throw EInvalidGraphic("Die Größe eines JPEG-Bildes kann nicht geändert werden");
-    }
+    RefuseResize(GetWidth(), value, "Die Größe eines JPEG-Bildes kann nicht geändert werden");
 }
 
 void TJPEGImage::SetHeight(int32_t value) {
-    if (value != GetHeight()) {
-        throw EInvalidGraphic("Die Größe eines JPEG-Bildes kann nicht geändert werden");
-    }
+    RefuseResize(GetHeight(), value, "Die Größe eines JPEG-Bildes kann nicht geändert werden");
 }
 
 void TJPEGImage::LoadFromStream(std::span<const uint8_t> data) {
