@@ -36,6 +36,26 @@ bool SameRowLayout(const TBitmap& a, const TBitmap& b) {
     }
 }
 
+// The source pixel nearest to a destination pixel of a stretch, kept inside the source.
+int32_t NearestSource(int32_t d, int32_t destStart, int32_t destLength, int32_t sourceStart,
+                      int32_t sourceLength, int32_t sourceLimit) {
+    const int64_t s = sourceStart + static_cast<int64_t>(d - destStart) * sourceLength / destLength;
+    return static_cast<int32_t>(std::clamp<int64_t>(s, 0, sourceLimit - 1));
+}
+
+// The nearest source column of each column of the clipped destination, taken from the
+// unclipped rectangle.
+std::vector<int32_t> NearestSourceColumns(const TRect& dest, const TRect& clipped,
+                                          int32_t sourceLeft, int32_t sourceWidth,
+                                          int32_t sourceLimit) {
+    std::vector<int32_t> column(static_cast<size_t>(clipped.Width()));
+    for (int32_t x = clipped.Left; x < clipped.Right; ++x) {
+        column[x - clipped.Left] =
+            NearestSource(x, dest.Left, dest.Width(), sourceLeft, sourceWidth, sourceLimit);
+    }
+    return column;
+}
+
 } // namespace
 
 int32_t TFont::Size() const {
@@ -150,22 +170,17 @@ void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& so
         CopyRect(dest, copy, sourceRect);
         return;
     }
-    // Nearest source pixel of each destination column, taken from the unclipped rectangle.
-    std::vector<int32_t> column(static_cast<size_t>(d.Width()));
-    for (int32_t x = d.Left; x < d.Right; ++x) {
-        const int64_t sx = sourceRect.Left + static_cast<int64_t>(x - dest.Left) * sw / dw;
-        column[x - d.Left] = static_cast<int32_t>(std::clamp<int64_t>(sx, 0, source.Width() - 1));
-    }
+    const std::vector<int32_t> column =
+        NearestSourceColumns(dest, d, sourceRect.Left, sw, source.Width());
     std::vector<uint8_t> sourceRow(static_cast<size_t>(source.Width()) * 4);
     std::vector<uint8_t> targetRow(static_cast<size_t>(target_.Width()) * 4);
     int32_t cachedRow = -1;
     const int targetBits = target_.StorageBits();
     for (int32_t y = d.Top; y < d.Bottom; ++y) {
-        int64_t sy = sourceRect.Top + static_cast<int64_t>(y - dest.Top) * sh / dh;
-        sy = std::clamp<int64_t>(sy, 0, source.Height() - 1);
+        const int32_t sy = NearestSource(y, dest.Top, dh, sourceRect.Top, sh, source.Height());
         if (sy != cachedRow) {
-            source.ReadRowBGRX(static_cast<int32_t>(sy), sourceRow.data());
-            cachedRow = static_cast<int32_t>(sy);
+            source.ReadRowBGRX(sy, sourceRow.data());
+            cachedRow = sy;
         }
         if (targetBits == 24 || targetBits == 32) {
             const int bpp = targetBits / 8;
@@ -184,6 +199,34 @@ void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& so
             }
             target_.WriteRowBGRX(y, targetRow.data());
         }
+    }
+}
+
+void TCanvas::AlphaBlend(const TRect& dest, std::span<const uint8_t> bgra, int32_t width,
+                         int32_t height) {
+    if (dest.Width() <= 0 || dest.Height() <= 0 || width <= 0 || height <= 0 ||
+        bgra.size() / 4 / static_cast<size_t>(width) < static_cast<size_t>(height)) {
+        return;
+    }
+    TRect d = dest;
+    if (!ClipTo(target_, d)) {
+        return;
+    }
+    const std::vector<int32_t> column = NearestSourceColumns(dest, d, 0, width, width);
+    std::vector<uint8_t> row(static_cast<size_t>(target_.Width()) * 4);
+    for (int32_t y = d.Top; y < d.Bottom; ++y) {
+        const int32_t sy = NearestSource(y, dest.Top, dest.Height(), 0, height, height);
+        const uint8_t* source = bgra.data() + static_cast<size_t>(sy) * width * 4;
+        target_.ReadRowBGRX(y, row.data());
+        for (int32_t x = d.Left; x < d.Right; ++x) {
+            const uint8_t* s = source + 4 * static_cast<size_t>(column[x - d.Left]);
+            uint8_t* t = &row[4 * static_cast<size_t>(x)];
+            const unsigned a = s[3];
+            for (int c = 0; c < 3; ++c) {
+                t[c] = static_cast<uint8_t>((s[c] * a + t[c] * (255 - a) + 127) / 255);
+            }
+        }
+        target_.WriteRowBGRX(y, row.data());
     }
 }
 

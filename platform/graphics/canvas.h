@@ -3,6 +3,7 @@
 // copies and fills are plain C++; lines and text go through QPainter (canvas_painting.cpp).
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/types.h"
@@ -78,6 +79,11 @@ public:
     void CopyFrom(const TBitmap& source, const TRect& sourceRect, TPoint dest);
     // A stretching block copy by the nearest pixel (StretchBlt, COLORONCOLOR).
     void CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
+    // Pixels of B,G,R and a straight alpha byte (width × height, rows without padding),
+    // stretched into the rectangle by the nearest pixel and blended over what the canvas
+    // shows: alpha 0 leaves the canvas as it is, 255 covers it.
+    void AlphaBlend(const TRect& dest, std::span<const uint8_t> bgra, int32_t width,
+                    int32_t height);
 
     TColor GetPixel(int32_t x, int32_t y) const;
     void SetPixel(int32_t x, int32_t y, TColor color);

@@ -22,6 +22,12 @@ void TGraphic::Assign(const TGraphic& source) {
                         " zuweisen");
 }
 
+void TGraphic::RefuseResize(int32_t current, int32_t wanted, const char* message) {
+    if (wanted != current) {
+        throw EInvalidGraphic(message);
+    }
+}
+
 void TGraphic::LoadFromFile(const std::string& fileName) {
     const std::vector<uint8_t> data = ReadWholeFile(fileName, MaxPictureFileBytes);
     LoadFromStream(data);

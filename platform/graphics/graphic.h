@@ -3,6 +3,7 @@
 // picture holder can load, draw, size and copy a picture without knowing its format.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,11 +15,20 @@ namespace vistrel {
 
 class TCanvas;
 
+// The stages of a long picture operation (decoding, encoding) that the progress event reports.
+enum TProgressStage { psStarting, psRunning, psEnding };
+// The progress event: the stage and the percentage done (0 to 100).
+using TProgressEvent = std::function<void(TProgressStage stage, int percentDone)>;
+
 class TGraphic {
 public:
     TGraphic() = default;
-    TGraphic(const TGraphic&) = default;
-    TGraphic& operator=(const TGraphic&) = default;
+    // A copy gets no event handler: it belongs to whoever set it on the original.
+    TGraphic(const TGraphic& other) : Transparent(other.Transparent) {}
+    TGraphic& operator=(const TGraphic& other) {
+        Transparent = other.Transparent;
+        return *this;
+    }
     virtual ~TGraphic() = default;
 
     // The virtual constructor: a new object of the same class with the same content.
@@ -49,6 +59,17 @@ public:
 
     // Whether parts of the picture let the background show through.
     bool Transparent = false;
+    // Called while the picture is decoded or encoded, where the class reports it.
+    TProgressEvent OnProgress;
+
+protected:
+    // For classes whose size their data fixes: another size raises EInvalidGraphic.
+    static void RefuseResize(int32_t current, int32_t wanted, const char* message);
+    void Progress(TProgressStage stage, int percentDone) const {
+        if (OnProgress) {
+            OnProgress(stage, percentDone);
+        }
+    }
 };
 
 // Reads a whole file; raises EInOutError when it cannot. Files larger than maxBytes

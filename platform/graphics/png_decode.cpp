@@ -1,0 +1,99 @@
+#include "platform/graphics/png_decode.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "platform/exceptions.h"
+#include "platform/graphics/bitmap.h"
+
+namespace vistrel {
+
+namespace {
+
+constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+uint32_t ReadBig32(const uint8_t* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+// Frees what png_image_begin_read allocated, however the decoding ends.
+class ImageReader {
+public:
+    ImageReader() {
+        std::memset(&image_, 0, sizeof image_);
+        image_.version = PNG_IMAGE_VERSION;
+    }
+    ~ImageReader() { png_image_free(&image_); }
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+    png_image& Image() { return image_; }
+
+private:
+    png_image image_;
+};
+
+} // namespace
+
+bool IsPNG(std::span<const uint8_t> data) {
+    return data.size() >= sizeof Signature && std::memcmp(data.data(), Signature, 8) == 0;
+}
+
+std::optional<TPNGSize> PeekPNGHeader(std::span<const uint8_t> data) {
+    // Signature, then the IHDR chunk: length, type, width, height, depth, colour type.
+    if (!IsPNG(data) || data.size() < 8 + 8 + 10 || std::memcmp(&data[12], "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    const uint32_t width = ReadBig32(&data[16]);
+    const uint32_t height = ReadBig32(&data[20]);
+    const int depth = data[24];
+    int channels;
+    switch (data[25]) {
+    case 0: // grey
+    case 3: // palette
+        channels = 1;
+        break;
+    case 2: // RGB
+        channels = 3;
+        break;
+    case 4: // grey and alpha
+        channels = 2;
+        break;
+    case 6: // RGBA
+        channels = 4;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
+        return std::nullopt;
+    }
+    return TPNGSize{static_cast<int32_t>(width), static_cast<int32_t>(height), depth * channels};
+}
+
+TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage) {
+    ImageReader reader;
+    png_image& image = reader.Image();
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+        throw EInvalidGraphic(invalidMessage);
+    }
+    const uint64_t pixels = static_cast<uint64_t>(image.width) * image.height;
+    if (image.width == 0 || image.height == 0 || pixels > TBitmap::MaxPixels) {
+        throw EInvalidGraphic(invalidMessage);
+    }
+    image.format = PNG_FORMAT_BGRA;
+    TBGRAImage result;
+    result.Width = static_cast<int32_t>(image.width);
+    result.Height = static_cast<int32_t>(image.height);
+    try {
+        result.Pixels.resize(static_cast<size_t>(pixels) * 4);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+    if (!png_image_finish_read(&image, nullptr, result.Pixels.data(), 0, nullptr)) {
+        throw EInvalidGraphic(invalidMessage);
+    }
+    return result;
+}
+
+} // namespace vistrel

@@ -1,0 +1,33 @@
+#pragma once
+// PNG pictures decoded to straight-alpha B,G,R,A pixels, for the picture classes that carry
+// PNG data inside another format (icon entries).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vistrel {
+
+struct TBGRAImage {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint8_t> Pixels; // B,G,R,A, rows without padding, top row first
+};
+
+// Whether the bytes start with the PNG signature.
+bool IsPNG(std::span<const uint8_t> data);
+
+// Width, height and bits per pixel from the PNG header, without decoding.
+struct TPNGSize {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int BitsPerPixel = 0;
+};
+std::optional<TPNGSize> PeekPNGHeader(std::span<const uint8_t> data);
+
+// Decodes a whole PNG picture; raises EInvalidGraphic with the given message for data libpng
+// cannot read or a picture beyond the bitmap's pixel limit.
+TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage);
+
+} // namespace vistrel
