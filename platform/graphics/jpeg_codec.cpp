@@ -56,6 +56,17 @@ void ErrorExit(j_common_ptr info) {
 // Warnings are tolerated without a word.
 void OutputMessage(j_common_ptr) {}
 
+// A file that ends before its picture does is not a readable picture; other warnings (a
+// stray marker, say) are tolerated as libjpeg does.
+void EmitMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
+        ErrorExit(info);
+    }
+    if (level < 0) {
+        ++info->err->num_warnings;
+    }
+}
+
 void ReportProgress(j_common_ptr info) {
     auto* monitor = reinterpret_cast<ProgressMonitor*>(info->progress);
     if (info->is_decompressor &&
@@ -93,6 +104,7 @@ public:
         jpeg_std_error(&err_.pub);
         err_.pub.error_exit = ErrorExit;
         err_.pub.output_message = OutputMessage;
+        err_.pub.emit_message = EmitMessage;
         std::memset(&monitor_.pub, 0, sizeof monitor_.pub);
         monitor_.pub.progress_monitor = ReportProgress;
         monitor_.err = &err_;

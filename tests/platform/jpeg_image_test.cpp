@@ -207,7 +207,7 @@ TEST(JPEGImage, CopiesShareTheDataAndKeepTheSettings) {
     EXPECT_THROW(other.Assign(TIcon()), EConvertError);
 }
 
-TEST(JPEGImage, DamagedDataIsAnInvalidGraphicAndDataCutInTheScanDecodesPartly) {
+TEST(JPEGImage, DamagedOrTruncatedDataIsAnInvalidGraphic) {
     const TBitmap picture = Gradient(64, 128);
     const std::vector<uint8_t> data = Encoded(picture, 90, false);
     TJPEGImage jpeg;
@@ -236,20 +236,16 @@ TEST(JPEGImage, DamagedDataIsAnInvalidGraphicAndDataCutInTheScanDecodesPartly) {
         EXPECT_EQ(jpeg.GetWidth(), 8) << name;
     }
 
-    // Data that ends halfway through the scan: libjpeg only warns; the rest is filled in.
+    // Data that ends halfway through the scan is not a readable picture either; the header
+    // reads, the decoding fails.
     size_t scan = 0;
     while (!(data[scan] == 0xFF && data[scan + 1] == 0xDA)) {
         ++scan;
     }
     const std::vector<uint8_t> cut(data.begin(), data.begin() + scan + (data.size() - scan) / 2);
     jpeg.LoadFromStream(cut);
-    const TBitmap partial = Decoded(jpeg);
-    ASSERT_EQ(partial.Height(), 128);
-    TBitmap top = picture, partialTop = partial;
-    top.SetSize(64, 32);
-    partialTop.SetSize(64, 32);
-    EXPECT_LE(LargestDifference(partialTop, top), 12);
-    EXPECT_EQ(partial.GetPixel(10, 127), RGBColor(128, 128, 128)); // missing blocks are grey
+    EXPECT_EQ(jpeg.GetHeight(), 128);
+    EXPECT_THROW(Decoded(jpeg), EInvalidGraphic);
 }
 
 TEST(JPEGImage, DamagedBytesAnywhereNeverCrash) {
