@@ -151,6 +151,27 @@ size_t RowBytesOf(TPixelFormat format, int32_t width) {
     return static_cast<size_t>(bytes);
 }
 
+TPixelFormat BitsToPixelFormat(int bits) {
+    switch (bits) {
+    case 1:
+        return pf1bit;
+    case 4:
+        return pf4bit;
+    case 8:
+        return pf8bit;
+    case 15:
+        return pf15bit;
+    case 16:
+        return pf16bit;
+    case 24:
+        return pf24bit;
+    case 32:
+        return pf32bit;
+    default:
+        return pfCustom;
+    }
+}
+
 std::vector<TPaletteEntry> MonochromePalette() {
     return {{0, 0, 0, 0}, {255, 255, 255, 0}};
 }
@@ -269,9 +290,14 @@ void TBitmap::FillWhite() {
         }
         return;
     }
+    if (height_ == 0) {
+        return;
+    }
+    // Every row is the same: look the colour up once.
     std::vector<uint8_t> white(static_cast<size_t>(width_) * 4, 0xFF);
-    for (int32_t y = 0; y < height_; ++y) {
-        WriteRowBGRX(y, white.data());
+    WriteRowBGRX(0, white.data());
+    for (int32_t y = 1; y < height_; ++y) {
+        std::memcpy(ScanLine(y), ScanLine(0), rowBytes_);
     }
 }
 

@@ -37,6 +37,8 @@ struct TPaletteEntry {
 int StorageBitsOf(TPixelFormat format);
 // The 4-byte aligned size of a row; raises EOutOfMemory on overflow.
 size_t RowBytesOf(TPixelFormat format, int32_t width);
+// The format of a bit count: 1, 4, 8, 15, 16, 24, 32; every other count gives pfCustom.
+TPixelFormat BitsToPixelFormat(int bits);
 
 class TCanvas;
 

@@ -75,6 +75,15 @@ TEST(Bitmap, TooLargeOrOutOfRangeIsAnErrorNotACrash) {
     EXPECT_THROW(b.ScanLine(-1), EInvalidGraphic);
 }
 
+TEST(Bitmap, BitCountsMapToTheirFormats) {
+    const std::pair<int, TPixelFormat> cases[] = {{1, pf1bit},   {4, pf4bit},   {8, pf8bit},
+                                                  {15, pf15bit}, {16, pf16bit}, {24, pf24bit},
+                                                  {32, pf32bit}, {2, pfCustom}, {0, pfCustom}};
+    for (const auto& [bits, format] : cases) {
+        EXPECT_EQ(BitsToPixelFormat(bits), format) << bits;
+    }
+}
+
 TEST(Canvas, FillAndBlockCopyAreClipped) {
     TBitmap target = MakeBitmap(pf24bit, 4, 4);
     target.Canvas().Brush.Color = clBlue;
