@@ -120,7 +120,7 @@ void TSmoothBitmap::DrawBuffered(TCanvas& canvas, const TRect& rect, int32_t wid
         int32_t firstColumn = 0;
         int32_t endColumn = width;
         if (direct) {
-            // Only the part inside the canvas is made.
+            // Only what lies inside the canvas is made.
             const int64_t left = rect.Left;
             const int64_t top = rect.Top;
             firstColumn = static_cast<int32_t>(std::max<int64_t>(0, -left));
