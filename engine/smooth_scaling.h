@@ -50,13 +50,13 @@ inline uint8_t BlendExtended(int32_t a, int32_t b, Extended f) {
 
 // The integer form alone (exact unless f.NeedsExtended(b - a)).
 inline uint8_t BlendFixed(int32_t a, int32_t b, int32_t fixed) {
-    constexpr int32_t half = int32_t{1} << (TBlendFraction::Shift - 1);
-    constexpr int32_t mask = (int32_t{1} << TBlendFraction::Shift) - 1;
-    const int32_t v = (b - a) * fixed;
-    int32_t r = a + ((v + half) >> TBlendFraction::Shift);
-    // An exact half goes to the even neighbour.
-    r -= static_cast<int32_t>((v & mask) == half) & r & 1;
-    return static_cast<uint8_t>(r);
+    constexpr int Shift = TBlendFraction::Shift;
+    // (a + (b - a) * f) * 2^23, at most 255 * 2^23 + 128: it fits.
+    const int32_t v = a * (int32_t{1} << Shift) + (b - a) * fixed;
+    // To the nearest, an exact half to the even neighbour: the integer part's lowest bit
+    // decides whether a fraction of exactly one half carries.
+    const int32_t odd = (v >> Shift) & 1;
+    return static_cast<uint8_t>((v + ((int32_t{1} << (Shift - 1)) - 1) + odd) >> Shift);
 }
 
 inline uint8_t Blend(int32_t a, int32_t b, const TBlendFraction& f) {
