@@ -5,19 +5,11 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 
+#include "engine/worker_pool.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
-
-// The blend loops run in 256-bit vectors where the processor has them.
-#if defined(__x86_64__)
-#define VISTREL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VISTREL_VECTOR_CLONES
-#endif
 
 namespace vistrel {
 
@@ -33,14 +25,89 @@ bool IsUnsure(int32_t product) {
     return std::abs((product & FixedMask) - FixedHalf) <= UnsureDistance;
 }
 
-// Whether any difference from 1 to 255 is unsure with this factor.
-VISTREL_VECTOR_CLONES
-bool AnyUnsure(int32_t fixed) {
+// The loops, written once and compiled twice: for the baseline processor and for 256-bit
+// vectors. The choice is made at run time by hand rather than by the linker's function
+// selection, which sanitizers and static builds do not always support.
+
+[[gnu::always_inline]] inline bool AnyUnsureLoop(int32_t fixed) {
     int32_t any = 0;
     for (int32_t d = 1; d <= 255; ++d) {
         any |= static_cast<int32_t>(IsUnsure(d * fixed));
     }
     return any != 0;
+}
+
+struct TOneFactor {
+    int32_t Fixed;
+    int32_t operator[](size_t) const { return Fixed; }
+};
+
+template <class Factors>
+[[gnu::always_inline]] inline void BlendLoop(const uint8_t* __restrict a,
+                                             const uint8_t* __restrict b, Factors fixed,
+                                             uint8_t* __restrict out, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = BlendFixed(a[i], b[i], fixed[i]);
+    }
+}
+
+#if defined(__x86_64__)
+#define VISTREL_AVX2_LOOPS 1
+
+[[gnu::target("avx2")]] bool AnyUnsureAvx2(int32_t fixed) {
+    return AnyUnsureLoop(fixed);
+}
+
+[[gnu::target("avx2")]] void BlendBytesAvx2(const uint8_t* a, const uint8_t* b, int32_t fixed,
+                                            uint8_t* out, size_t n) {
+    BlendLoop(a, b, TOneFactor{fixed}, out, n);
+}
+
+[[gnu::target("avx2")]] void BlendBytesByLaneAvx2(const uint8_t* a, const uint8_t* b,
+                                                  const int32_t* fixed, uint8_t* out, size_t n) {
+    BlendLoop(a, b, fixed, out, n);
+}
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+// Whether any difference from 1 to 255 is unsure with this factor.
+bool AnyUnsure(int32_t fixed) {
+#ifdef VISTREL_AVX2_LOOPS
+    if (HasAvx2()) {
+        return AnyUnsureAvx2(fixed);
+    }
+#endif
+    return AnyUnsureLoop(fixed);
+}
+
+// out[i] = blend of a[i] and b[i] by one factor (a row fraction).
+void BlendBytes(const uint8_t* a, const uint8_t* b, int32_t fixed, uint8_t* out, size_t n) {
+#ifdef VISTREL_AVX2_LOOPS
+    if (HasAvx2()) {
+        BlendBytesAvx2(a, b, fixed, out, n);
+        return;
+    }
+#endif
+    BlendLoop(a, b, TOneFactor{fixed}, out, n);
+}
+
+// out[i] = blend of a[i] and b[i] by a factor of its own (column fractions).
+void BlendBytesByLane(const uint8_t* a, const uint8_t* b, const int32_t* fixed, uint8_t* out,
+                      size_t n) {
+#ifdef VISTREL_AVX2_LOOPS
+    if (HasAvx2()) {
+        BlendBytesByLaneAvx2(a, b, fixed, out, n);
+        return;
+    }
+#endif
+    BlendLoop(a, b, fixed, out, n);
 }
 
 // The nearest integer (a half either way) and whether it is exact, for |value| < 2^31.
@@ -49,24 +116,6 @@ int32_t NearestInteger(Extended value, bool& exact) {
     const Extended rest = value - whole;
     exact = rest == 0;
     return whole + (rest >= 0.5L) - (rest <= -0.5L);
-}
-
-// out[i] = blend of a[i] and b[i] by one factor (a row fraction).
-VISTREL_VECTOR_CLONES
-void BlendBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, int32_t fixed,
-                uint8_t* __restrict out, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        out[i] = BlendFixed(a[i], b[i], fixed);
-    }
-}
-
-// out[i] = blend of a[i] and b[i] by a factor of its own (column fractions).
-VISTREL_VECTOR_CLONES
-void BlendBytesByLane(const uint8_t* __restrict a, const uint8_t* __restrict b,
-                      const int32_t* __restrict fixed, uint8_t* __restrict out, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        out[i] = BlendFixed(a[i], b[i], fixed[i]);
-    }
 }
 
 // out[i] = Round((lower[i] - upper[i]) * f + upper[i]) for n channel bytes.
@@ -86,14 +135,14 @@ void BlendRows(const uint8_t* upper, const uint8_t* lower, const TBlendFraction&
     }
 }
 
-// Below this many target pixels per band a thread does not pay for itself.
-constexpr int64_t MinPixelsPerThread = int64_t{1} << 17;
-constexpr unsigned MaxThreads = 16;
+// Below this many target pixels a band does not pay for handing it to another thread.
+constexpr int64_t MinPixelsPerBand = int64_t{1} << 16;
+// Bands per thread: smaller bands even out threads that the system runs slower.
+constexpr int64_t BandsPerThread = 2;
 
-unsigned BandsFor(int32_t width, int32_t rows) {
-    const int64_t byWork = static_cast<int64_t>(width) * rows / MinPixelsPerThread;
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const int64_t n = std::min<int64_t>({byWork, rows, hardware, MaxThreads});
+unsigned BandsFor(int32_t width, int32_t rows, unsigned threads) {
+    const int64_t byWork = static_cast<int64_t>(width) * rows / MinPixelsPerBand;
+    const int64_t n = std::min<int64_t>({byWork, rows, BandsPerThread * threads});
     return static_cast<unsigned>(std::max<int64_t>(n, 1));
 }
 
@@ -238,9 +287,12 @@ void ScaleRowsInParallel(const TScalePlan& plan, const TBitmap& source, int32_t 
     if (endRow <= firstRow || endColumn <= firstColumn) {
         return;
     }
-    const unsigned bands = BandsFor(plan.W, endRow - firstRow);
+    // Small pictures are scaled on this thread alone, without starting the pool.
+    const bool share = static_cast<int64_t>(plan.W) * (endRow - firstRow) >= 2 * MinPixelsPerBand;
+    TWorkerPool* pool = share ? &ScalingWorkers() : nullptr;
+    const unsigned bands = pool ? BandsFor(plan.W, endRow - firstRow, pool->Threads() + 1) : 1;
     std::vector<std::exception_ptr> errors(bands);
-    auto scaleBand = [&](unsigned band) {
+    const std::function<void(unsigned)> scaleBand = [&](unsigned band) {
         try {
             const int64_t rows = endRow - firstRow;
             const auto from = static_cast<int32_t>(firstRow + rows * band / bands);
@@ -255,19 +307,10 @@ void ScaleRowsInParallel(const TScalePlan& plan, const TBitmap& source, int32_t 
             errors[band] = std::current_exception();
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(bands);
-    for (unsigned band = 1; band < bands; ++band) {
-        try {
-            workers.emplace_back(scaleBand, band);
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does the band.
-            scaleBand(band);
-        }
-    }
-    scaleBand(0);
-    for (auto& worker : workers) {
-        worker.join();
+    if (bands == 1) {
+        scaleBand(0);
+    } else {
+        pool->Run(bands, scaleBand);
     }
     for (const auto& error : errors) {
         if (error) {

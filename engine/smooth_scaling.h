@@ -115,8 +115,9 @@ private:
 using TRowWriter = std::function<void(int32_t y, const uint8_t* row)>;
 
 // Makes the rows firstRow to endRow - 1 (columns firstColumn to endColumn - 1) and hands
-// each to write, on several threads when the picture is large (each thread a band of rows,
-// in order). The first failure of any band is raised here after all have ended.
+// each to write; a large picture is shared out in bands of rows (each made in order) among
+// the scaling threads and this one. The first failure of any band is raised here after all
+// have ended.
 void ScaleRowsInParallel(const TScalePlan& plan, const TBitmap& source, int32_t firstRow,
                          int32_t endRow, int32_t firstColumn, int32_t endColumn,
                          const TRowWriter& write);
