@@ -138,6 +138,19 @@ int StorageBitsOf(TPixelFormat format) {
     return 24;
 }
 
+int GetBitmapBitsPerPixel(const TBitmap& bitmap) {
+    // Storage differs from the format's own depth only for 5-5-5 pixels and custom
+    // formats; a device bitmap is stored at the screen's depth.
+    switch (bitmap.PixelFormat()) {
+    case pf15bit:
+        return 15;
+    case pfCustom:
+        return 0;
+    default:
+        return StorageBitsOf(bitmap.PixelFormat());
+    }
+}
+
 size_t RowBytesOf(TPixelFormat format, int32_t width) {
     if (width <= 0) {
         return 0;

@@ -23,6 +23,12 @@ enum TPixelFormat {
     pfCustom
 };
 
+class TBitmap;
+
+// The bits per pixel of a bitmap's format: a device bitmap has the screen's depth (24
+// here), pf1bit ... pf32bit 1, 4, 8, 15, 16, 24 or 32, a custom format 0.
+int GetBitmapBitsPerPixel(const TBitmap& bitmap);
+
 struct TPaletteEntry {
     uint8_t Red = 0;
     uint8_t Green = 0;

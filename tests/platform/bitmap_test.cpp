@@ -65,6 +65,15 @@ TEST(Bitmap, FormatConversionKeepsColoursTheTargetCanHold) {
     EXPECT_EQ(hi.GetPixel(2, 0), clRed);
 }
 
+TEST(Bitmap, BitsPerPixelFollowTheFormatWithTheScreensDepthForDevice) {
+    const std::pair<TPixelFormat, int> cases[] = {{pfDevice, 24}, {pf1bit, 1},   {pf4bit, 4},
+                                                  {pf8bit, 8},    {pf15bit, 15}, {pf16bit, 16},
+                                                  {pf24bit, 24},  {pf32bit, 32}, {pfCustom, 0}};
+    for (const auto& [format, bits] : cases) {
+        EXPECT_EQ(GetBitmapBitsPerPixel(MakeBitmap(format, 2, 2)), bits) << format;
+    }
+}
+
 TEST(Bitmap, TooLargeOrOutOfRangeIsAnErrorNotACrash) {
     TBitmap b;
     b.SetPixelFormat(pf24bit);
