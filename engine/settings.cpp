@@ -1,5 +1,10 @@
 #include "engine/settings.h"
 
+#include "engine/pcx_image.h"
+#include "engine/png_graphic.h"
+#include "engine/smooth_bitmap.h"
+#include "engine/tga_image.h"
+#include "platform/graphics/picture.h"
 #include "platform/program_folder.h"
 
 namespace vistrel {
@@ -74,10 +79,22 @@ void RestoreDefaultSettings() {
 }
 
 namespace {
-// The defaults and the program folder hold before main() runs, as the class library's
-// initialised variables do.
-[[maybe_unused]] const bool settingsInitialised =
-    (RestoreDefaultSettings(), AppDir = ProgramFolder(), true);
+
+// The module's start-up, before main() runs as the class library's unit initialisation:
+// the defaults, the program folder and the system's own picture classes.
+bool StartUp() {
+    RestoreDefaultSettings();
+    AppDir = ProgramFolder();
+    TPictureFormatList& formats = PictureFormats();
+    RegisterSmoothBitmapFormat(formats);
+    RegisterPCXFormat(formats);
+    RegisterTGAFormat(formats);
+    RegisterPngFormat(formats);
+    return true;
+}
+
+[[maybe_unused]] const bool settingsInitialised = StartUp();
+
 } // namespace
 
 } // namespace vistrel

@@ -1,33 +1,19 @@
 #include "engine/smooth_bitmap.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "engine/smooth_scaling.h"
+#include "engine/text_routines.h"
+#include "platform/date_time.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
 
 namespace vistrel {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The time a scaling took as the shared elapsed-time text has it: the span as a time of
-// day, a period and the milliseconds without leading zeros ("00:00:05.7").
-std::string ScaleTimeText(Clock::time_point earlier, Clock::time_point later) {
-    const long long ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(later - earlier).count();
-    const long long seconds = ms / 1000;
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%lld", seconds / 3600 % 24,
-                  seconds / 60 % 60, seconds % 60, ms % 1000);
-    return text;
-}
 
 // A row receiver may have changed the one-row bitmap; the next row needs it as it was.
 void KeepRowBitmap(TBitmap& rowBitmap, int32_t width) {
@@ -142,9 +128,9 @@ void TSmoothBitmap::DrawBuffered(TCanvas& canvas, const TRect& rect, int32_t wid
                 PutRow(target->ScanLine(y), row, static_cast<size_t>(width), 4);
             };
         }
-        const Clock::time_point start = Clock::now();
+        const TDateTime start = Now();
         ScaleRowsInParallel(plan, *this, firstRow, endRow, firstColumn, endColumn, write);
-        elapsed = ScaleTimeText(start, Clock::now());
+        elapsed = ElapsedText(start, Now());
     } catch (const std::exception&) {
         // Whatever stopped the scaling, the picture still appears, plainly stretched (over
         // every pixel that rows already written may have reached).
@@ -167,7 +153,7 @@ void TSmoothBitmap::DrawRows(TCanvas& canvas, const TRect& rect, int32_t width,
     KeepRowBitmap(rowBitmap, width);
     TRowScaler scaler(plan, *this);
     std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-    const Clock::time_point start = Clock::now();
+    const TDateTime start = Now();
     for (int32_t y = 0; y < height; ++y) {
         scaler.ScaleRow(y, row.data(), 0, width);
         KeepRowBitmap(rowBitmap, width);
@@ -179,7 +165,7 @@ void TSmoothBitmap::DrawRows(TCanvas& canvas, const TRect& rect, int32_t width,
         }
     }
     if (OnScaleDone) {
-        OnScaleDone(*this, ScaleTimeText(start, Clock::now()));
+        OnScaleDone(*this, ElapsedText(start, Now()));
     }
 }
 

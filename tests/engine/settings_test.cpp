@@ -19,3 +19,33 @@ TEST(Settings, StartWithTheirDefaults) {
 
 } // namespace
 } // namespace vistrel
+
+#include "engine/pcx_image.h"
+#include "engine/png_graphic.h"
+#include "engine/smooth_bitmap.h"
+#include "engine/tga_image.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/picture.h"
+
+namespace vistrel {
+namespace {
+
+template <class T> bool CreatesA(const char* extension) {
+    const TPictureFormat* format = PictureFormats().Find(extension);
+    return format != nullptr && dynamic_cast<T*>(format->Create().get()) != nullptr;
+}
+
+TEST(Settings, StartUpRegistersTheSystemsOwnPictureClasses) {
+    EXPECT_TRUE(CreatesA<TSmoothBitmap>("BMP"));
+    EXPECT_TRUE(CreatesA<TPCXImage>("pcx"));
+    EXPECT_TRUE(CreatesA<TTGAImage>("tga"));
+    EXPECT_TRUE(CreatesA<TPngGraphic>("png"));
+    // The class library's own stay for the rest.
+    EXPECT_TRUE(CreatesA<TJPEGImage>("jpg"));
+    EXPECT_TRUE(CreatesA<TJPEGImage>("JPEG"));
+    EXPECT_TRUE(CreatesA<TIcon>("ico"));
+}
+
+} // namespace
+} // namespace vistrel
