@@ -339,8 +339,47 @@ bool TVistrel::Previous() {
 }
 
 void TVistrel::Sort(TPicCompare Compare) {
-    const std::vector<size_t> order = AllPairsExchangeOrder(
-        Items.size(), [&](size_t a, size_t b) { return Compare(Items[a], Items[b]) < 0; });
+    std::vector<size_t> order;
+    const bool byName = Compare == CompareNameUp || Compare == CompareNameDown;
+    const bool byExtension = Compare == CompareExtUp || Compare == CompareExtDown;
+    if (byName || byExtension) {
+        // These four compare the upper-cased names (and their extensions) byte by byte, as
+        // string views do: prepared in one block, the keys give the same answers with far
+        // fewer cache misses than the entries' own strings.
+        std::string text;
+        std::vector<size_t> ends;
+        ends.reserve(Items.size());
+        for (const TPicInfoObject& item : Items) {
+            for (const char c : item.FileName) {
+                text += UpperAscii(c);
+            }
+            ends.push_back(text.size());
+        }
+        std::vector<std::string_view> names;
+        std::vector<std::string_view> extensions;
+        names.reserve(Items.size());
+        extensions.reserve(Items.size());
+        size_t begin = 0;
+        for (const size_t end : ends) {
+            names.emplace_back(text.data() + begin, end - begin);
+            extensions.push_back(ExtensionOf(names.back()));
+            begin = end;
+        }
+        const bool down = Compare == CompareNameDown || Compare == CompareExtDown;
+        order = AllPairsExchangeOrder(Items.size(), [&](size_t a, size_t b) {
+            if (down) {
+                std::swap(a, b);
+            }
+            if (byExtension && extensions[a] != extensions[b]) {
+                return extensions[a] < extensions[b];
+            }
+            return names[a] < names[b];
+        });
+    } else {
+        order = AllPairsExchangeOrder(
+            Items.size(), [&](size_t a, size_t b) { return Compare(Items[a], Items[b]) < 0; });
+    }
+    // Only the values move; the entries stay in their places.
     std::vector<TPicInfoObject> values;
     values.reserve(Items.size());
     std::move(Items.begin(), Items.end(), std::back_inserter(values));

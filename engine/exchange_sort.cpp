@@ -88,32 +88,32 @@ std::vector<size_t> SortedIndices(size_t n, const std::function<bool(size_t, siz
 
 // Final order of one run of equal items. The run is a queue: members are appended in the
 // order they enter the prefix, and before member k it has turned turnsBefore[k] times in
-// all (turnsAtEnd at the end). Kept as a circular list with a front place f: appending
-// inserts at place f, a turn advances f; the insertion places are replayed backwards to
-// find where each member ends.
-std::vector<size_t> RunOrder(const std::vector<size_t>& members,
-                             const std::vector<int64_t>& turnsBefore, int64_t turnsAtEnd) {
-    const size_t s = members.size();
-    std::vector<size_t> insertAt(s);
-    size_t size = 0;
+// all (turnsAtEnd at the end). Kept as a circular list with a front place: appending inserts
+// at the front place, a turn advances it; the insertion places are then replayed backwards
+// to find where each member ends. Writes the run's final order to out.
+void RunOrder(const size_t* members, const int64_t* turnsBefore, size_t s, int64_t turnsAtEnd,
+              std::vector<size_t>& insertAt, std::vector<size_t>& places, size_t* out) {
+    if (s == 1) {
+        out[0] = members[0];
+    }
+    if (s <= 1) {
+        return;
+    }
+    insertAt.resize(s);
+    places.resize(s);
     size_t front = 0;
-    int64_t turns = s != 0 ? turnsBefore[0] : 0;
+    int64_t turns = turnsBefore[0];
     for (size_t k = 0; k < s; ++k) {
-        if (size != 0) {
+        if (k != 0) {
             front =
-                static_cast<size_t>((front + static_cast<uint64_t>(turnsBefore[k] - turns)) % size);
+                static_cast<size_t>((front + static_cast<uint64_t>(turnsBefore[k] - turns)) % k);
         }
         turns = turnsBefore[k];
         insertAt[k] = front;
-        front = size != 0 ? front + 1 : 0;
-        ++size;
-    }
-    if (s == 0) {
-        return {};
+        front = k != 0 ? front + 1 : 0;
     }
     front = static_cast<size_t>((front + static_cast<uint64_t>(turnsAtEnd - turns)) % s);
 
-    std::vector<size_t> places(s);
     FenwickTree free(s);
     free.FillOnes();
     for (size_t k = s; k-- > 0;) {
@@ -121,11 +121,9 @@ std::vector<size_t> RunOrder(const std::vector<size_t>& members,
         places[place] = members[k];
         free.Add(place, -1);
     }
-    std::vector<size_t> order(s);
     for (size_t q = 0; q < s; ++q) {
-        order[q] = places[(front + q) % s];
+        out[q] = places[(front + q) % s];
     }
-    return order;
 }
 
 } // namespace
@@ -144,38 +142,44 @@ std::vector<size_t> AllPairsExchangeOrder(size_t n,
         }
     }
 
-    // Ranks of the equality classes.
+    // Ranks of the equality classes, and where each class begins in the result.
     const std::vector<size_t> sorted = SortedIndices(n, less);
     std::vector<size_t> rank(n);
-    size_t ranks = 0;
+    std::vector<size_t> runStart(1, 0);
     for (size_t k = 0; k < n; ++k) {
         if (k > 0 && less(sorted[k - 1], sorted[k])) {
-            ++ranks;
+            runStart.push_back(k);
         }
-        rank[sorted[k]] = ranks;
+        rank[sorted[k]] = runStart.size() - 1;
     }
-    ++ranks;
+    const size_t ranks = runStart.size();
+    runStart.push_back(n);
 
     // Rows 1 .. n-1: item slots[t] enters its run; every run of a greater rank turns once.
-    // The turns of rank r before row t are the rows 1 .. t-1 with a smaller rank.
-    std::vector<std::vector<size_t>> members(ranks);
-    std::vector<std::vector<int64_t>> turnsBefore(ranks);
+    // The turns of rank r before row t are the rows 1 .. t-1 with a smaller rank. Members of
+    // each run are laid out in their result range, in the order they enter.
+    std::vector<size_t> members(n);
+    std::vector<int64_t> turnsBefore(n);
+    std::vector<size_t> filled(runStart.begin(), runStart.end() - 1);
     FenwickTree smaller(ranks);
     for (size_t t = 0; t < n; ++t) {
         const size_t item = slots[t];
         const size_t r = rank[item];
-        members[r].push_back(item);
-        turnsBefore[r].push_back(smaller.Prefix(r));
+        const size_t at = filled[r]++;
+        members[at] = item;
+        turnsBefore[at] = smaller.Prefix(r);
         if (t >= 1) {
             smaller.Add(r, 1);
         }
     }
 
-    std::vector<size_t> result;
-    result.reserve(n);
+    std::vector<size_t> result(n);
+    std::vector<size_t> insertAt;
+    std::vector<size_t> places;
     for (size_t r = 0; r < ranks; ++r) {
-        const std::vector<size_t> run = RunOrder(members[r], turnsBefore[r], smaller.Prefix(r));
-        result.insert(result.end(), run.begin(), run.end());
+        const size_t begin = runStart[r];
+        RunOrder(members.data() + begin, turnsBefore.data() + begin, runStart[r + 1] - begin,
+                 smaller.Prefix(r), insertAt, places, result.data() + begin);
     }
     return result;
 }

@@ -593,18 +593,26 @@ TEST_F(Document, ExtensionEndsAtFolderSeparatorsAndDrives) {
     }
 }
 
+// A comparison of a caller's own: sorts through the general road.
+int CompareCommentLength(const TPicInfoObject& A, const TPicInfoObject& B) {
+    return static_cast<int>(A.Comment.size()) - static_cast<int>(B.Comment.size());
+}
+
 TEST_F(Document, SortMatchesTheLiteralAllPairsExchange) {
     // Few names in varied case: many entries compare equal but differ in their values.
     const std::vector<std::string> stems = {"a",     "A",     "b",       "B",
                                             "a.JPG", "A.jpg", "x/y.png", "b.png"};
     const TPicCompare compares[] = {TVistrel::CompareNameUp, TVistrel::CompareNameDown,
-                                    TVistrel::CompareExtUp, TVistrel::CompareExtDown};
+                                    TVistrel::CompareExtUp, TVistrel::CompareExtDown,
+                                    CompareCommentLength};
     std::mt19937 rng(1234);
     for (int round = 0; round < 400; ++round) {
         const int n = static_cast<int>(rng() % 30);
         std::vector<TPicInfoObject> pictures;
         for (int i = 0; i < n; ++i) {
-            pictures.push_back(Picture(stems[rng() % stems.size()], std::to_string(i)));
+            // The colour tells equal entries apart.
+            pictures.push_back(Picture(stems[rng() % stems.size()], std::string(rng() % 3, 'k'),
+                                       rng() % 2 == 0, static_cast<TColor>(i)));
         }
         for (const TPicCompare compare : compares) {
             TVistrel fast;
