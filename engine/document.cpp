@@ -191,8 +191,11 @@ TVistrel::~TVistrel() {
 }
 
 void TVistrel::Clear() {
-    std::deque<TPicInfoObject>().swap(Items);
-    std::vector<int32_t>().swap(Order);
+    // Allocates nothing, so that it may run in the destructor.
+    Items.clear();
+    Items.shrink_to_fit();
+    Order.clear();
+    Order.shrink_to_fit();
     IdentityLength = 0;
     Pending = PendingOrder::None;
     Position = -1;
@@ -216,17 +219,9 @@ void TVistrel::Grow(int32_t NewCount) {
 }
 
 void TVistrel::SetPicture(int32_t Index, const TPicInfoObject& Picture) {
-    if (Index < 0) {
-        return;
-    }
-    if (Index >= Count()) {
-        if (Index == std::numeric_limits<int32_t>::max()) {
-            throw EOutOfMemory();
-        }
-        Grow(Index + 1);
-        SetRandomOrder(RandomOrder);
-    }
-    Items[static_cast<size_t>(Index)].Assign(Picture);
+    // Growing rebuilds the order at the end of this scope: once, as for a single picture.
+    DeferredOrder deferred(*this);
+    SetPictureDeferred(Index, Picture);
 }
 
 void TVistrel::SetPictureDeferred(int32_t Index, const TPicInfoObject& Picture) {
@@ -406,7 +401,7 @@ int TVistrel::CompareExtDown(const TPicInfoObject& A, const TPicInfoObject& B) {
 }
 
 bool TVistrel::SaveToFile(const std::string& FileName) {
-    const std::string name = FileName; // the argument may be this document's own name
+    const std::string& name = FileName;
     ReplacementFile target(name);
     if (!target.Create()) {
         throw EQVFileError(name, c_qvfile::ErrorText(-7));
@@ -465,7 +460,7 @@ void TVistrel::ReadChunks(c_qvfile& File) {
 }
 
 bool TVistrel::LoadFromFile(const std::string& FileName) {
-    const std::string name = FileName; // the argument may be this document's own name
+    const std::string& name = FileName; // may be this->FileName: assigned only from itself
     bool result = true;
     Clear();
     try {
@@ -493,7 +488,7 @@ bool TVistrel::LoadFromFile(const std::string& FileName) {
 }
 
 bool TVistrel::LoadOldFormat(const std::string& FileName) {
-    const std::string name = FileName;
+    const std::string& name = FileName;
     try {
         return ReadOldFormat(name);
     } catch (const EInOutError&) {

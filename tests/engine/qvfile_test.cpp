@@ -34,6 +34,23 @@ template <class F> std::optional<std::string> QVFileErrorOf(F&& f) {
     return std::nullopt;
 }
 
+// A file's bytes (or a payload behind a bare header) and the code reading them gives.
+struct ReadCase {
+    const char* what;
+    std::string bytes;
+    int32_t code; // 0: reads
+};
+
+// Code 0: no error.
+void ExpectCode(const std::optional<std::string>& error, const std::string& fileName,
+                int32_t code) {
+    if (code == 0) {
+        EXPECT_EQ(error, std::nullopt);
+    } else {
+        EXPECT_EQ(error, ExpectedMessage(fileName, code));
+    }
+}
+
 TEST(QVFile, ErrorTextsAndMessageLayout) {
     EXPECT_EQ(c_qvfile::ErrorText(0), "kein Fehler");
     EXPECT_EQ(c_qvfile::ErrorText(-2), "Datei kann nicht geöffnet werden!");
@@ -219,13 +236,8 @@ TEST(QVFile, ReadOnlyFileFailsInReadWriteMode) {
 
 TEST(QVFile, DamagedChunkHeadersFailBeforeAnySeek) {
     TempDir dir;
-    struct Case {
-        const char* what;
-        std::string bytes;
-        int32_t code; // 0: reads
-    };
     const std::string header = ContainerFile(0, {}, 1);
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"wrong magic", header + Bytes().Raw("CHNX").I32(1).I32(12).data, -5},
         {"size 0 (would read the same chunk forever)",
          header + Bytes().Raw("CHNK").I32(1).I32(0).data, -8},
@@ -236,45 +248,30 @@ TEST(QVFile, DamagedChunkHeadersFailBeforeAnySeek) {
         {"empty chunk", header + Bytes().Raw("CHNK").I32(1).I32(12).data, 0},
         {"header cut short", header + Bytes().Raw("CHNK").I32(1).data, -8},
     };
-    for (const Case& c : cases) {
+    for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string name = dir.write("chunk.qv", c.bytes);
         c_qvfile file(name, c_qvfile::ModeRead);
         TChunkHeader chunk;
-        const auto error = QVFileErrorOf([&] { file.ReadChunkHeader(chunk); });
-        if (c.code == 0) {
-            EXPECT_EQ(error, std::nullopt);
-        } else {
-            EXPECT_EQ(error, ExpectedMessage(name, c.code));
-        }
+        ExpectCode(QVFileErrorOf([&] { file.ReadChunkHeader(chunk); }), name, c.code);
     }
 }
 
 TEST(QVFile, ValuesBeyondTheEndAreReadErrors) {
     TempDir dir;
-    struct Case {
-        const char* what;
-        std::string payload;
-        int32_t code; // 0: reads
-    };
-    const Case cases[] = {
+    const ReadCase cases[] = {
         {"length -1", Bytes().I32(-1).data, -8},
         {"length 2^31 - 1 (no allocation)", Bytes().I32(0x7FFFFFFF).data, -8},
         {"length one beyond", Bytes().I32(4).Raw("abc").data, -8},
         {"length up to the end", Bytes().I32(3).Raw("abc").data, 0},
         {"length cut short", Bytes().U8(3).U8(0).data, -8},
     };
-    for (const Case& c : cases) {
+    for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string name = dir.write("s.qv", ContainerFile(0, {}) + c.payload);
+        const std::string name = dir.write("s.qv", ContainerFile(0, {}) + c.bytes);
         c_qvfile file(name, c_qvfile::ModeRead);
         std::string s;
-        const auto error = QVFileErrorOf([&] { file.ReadString(s); });
-        if (c.code == 0) {
-            EXPECT_EQ(error, std::nullopt);
-        } else {
-            EXPECT_EQ(error, ExpectedMessage(name, c.code));
-        }
+        ExpectCode(QVFileErrorOf([&] { file.ReadString(s); }), name, c.code);
     }
     const std::string name = dir.write("b.qv", ContainerFile(0, {}) + "abc");
     c_qvfile file(name, c_qvfile::ModeRead);
