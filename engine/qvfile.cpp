@@ -82,7 +82,7 @@ bool c_qvfile::CloseFile() {
     if (writing && ChunkCount >= 1) {
         try {
             WriteHeader();
-        } catch (const EQVFileError&) {
+        } catch (...) { // also a failure to build the error: this runs in the destructor
             ok = false;
         }
     }
