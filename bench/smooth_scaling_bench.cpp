@@ -1,4 +1,4 @@
-#include "bench/smooth_scaling_bench.h"
+#include "bench/bench.h"
 
 #include <QImage>
 
@@ -105,5 +105,9 @@ void RunSmoothScalingBench() {
         }
     }
 }
+
+namespace {
+const bench::RegisterSection registered("smooth", RunSmoothScalingBench);
+} // namespace
 
 } // namespace vistrel

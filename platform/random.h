@@ -14,4 +14,7 @@ int32_t Random(int32_t n);
 // Seeds the generator from the clock (editor start-up only).
 void Randomize();
 
+// Advances the seed exactly as `draws` calls of Random would, in O(log draws) steps.
+void SkipRandom(uint64_t draws);
+
 } // namespace vistrel

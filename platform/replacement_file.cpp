@@ -121,6 +121,13 @@ void ReplacementFile::Commit() {
         RaiseInOutError(errno, target_);
     }
     committed_ = true;
+    // Make the rename itself durable; the data already is.
+    const std::string folder = std::filesystem::path(target_).parent_path().string();
+    FileDescriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
 }
 
 } // namespace vistrel

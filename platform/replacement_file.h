@@ -45,6 +45,8 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     int fd() const { return file_.get(); }
+    // The temporary file, for writers that open it by name.
+    const std::string& TemporaryName() const { return temporary_; }
     const std::string& Target() const { return target_; }
     // Raises EInOutError naming the target.
     void Write(std::string_view bytes);

@@ -36,5 +36,18 @@ TEST(Random, StaysBelowN) {
     }
 }
 
+TEST(Random, SkipEqualsThatManyDraws) {
+    for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 1000ull, 123457ull}) {
+        RandSeed = 987654321u;
+        for (uint64_t k = 0; k < draws; ++k) {
+            Random(3);
+        }
+        const uint32_t expected = RandSeed;
+        RandSeed = 987654321u;
+        SkipRandom(draws);
+        EXPECT_EQ(RandSeed, expected) << draws;
+    }
+}
+
 } // namespace
 } // namespace vistrel

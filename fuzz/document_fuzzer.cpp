@@ -1,0 +1,101 @@
+// Arbitrary bytes as a document file, of either format. Loading must end with a result or
+// EInOutError, never crash, hang or take more memory than the file holds; what it loaded
+// must be a sound document, and sorting it must give what the literal exchange gives.
+#include "engine/document.h"
+#include "platform/exceptions.h"
+#include "platform/message_service.h"
+#include "tests/engine/literal_reference.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace vistrel;
+
+class SilentMessages final : public MessageService {
+public:
+    int Show(const MessageRequest& request) override {
+        return (request.buttons & mbOK) ? mrOk : mrCancel;
+    }
+};
+
+class InputFile {
+public:
+    InputFile() {
+        name_ = (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string();
+        const int fd = mkstemp(name_.data());
+        if (fd < 0) {
+            std::abort();
+        }
+        close(fd);
+    }
+    ~InputFile() { unlink(name_.c_str()); }
+
+    const std::string& Write(const uint8_t* data, size_t size) {
+        std::FILE* file = std::fopen(name_.c_str(), "wb");
+        if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+            std::abort();
+        }
+        return name_;
+    }
+
+private:
+    std::string name_;
+};
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "document_fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static SilentMessages messages;
+    static InputFile input;
+    SetMessageService(&messages);
+    const std::string& name = input.Write(data, size);
+
+    TVistrel document;
+    try {
+        document.LoadFromFile(name);
+    } catch (const EInOutError&) {
+        // an unreadable older-format file: the caller's to report
+    }
+
+    Check(document.Position == -1, "position after loading");
+    std::vector<int32_t> order = testing::OrderOf(document);
+    std::sort(order.begin(), order.end());
+    for (int32_t i = 0; i < document.Count(); ++i) {
+        Check(order[static_cast<size_t>(i)] == i, "order is no permutation");
+    }
+
+    if (document.Count() <= 32) {
+        const TPicCompare compares[] = {TVistrel::CompareNameUp, TVistrel::CompareExtDown};
+        for (const TPicCompare compare : compares) {
+            TVistrel literal;
+            for (int32_t i = 0; i < document.Count(); ++i) {
+                literal.Add(*document.GetPicture(i));
+            }
+            TVistrel fast;
+            for (int32_t i = 0; i < document.Count(); ++i) {
+                fast.Add(*document.GetPicture(i));
+            }
+            testing::LiteralExchangeSort(literal, compare);
+            fast.Sort(compare);
+            for (int32_t i = 0; i < document.Count(); ++i) {
+                Check(*literal.GetPicture(i) == *fast.GetPicture(i), "sort differs");
+            }
+        }
+    } else {
+        document.Sort(TVistrel::CompareExtUp);
+    }
+    return 0;
+}
