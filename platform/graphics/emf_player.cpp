@@ -63,12 +63,9 @@ QImage BitmapAt(const RecordReader& r, size_t fieldsAt, uint32_t usage,
 }
 
 // Source rectangles of StretchDIBits and SetDIBitsToDevice count from the last row of a
-// bottom-up bitmap.
+// bottom-up bitmap; the source rectangle as the image (top row first) has it.
 QRectF DibSource(const RecordReader& r, size_t offInfoField, QRectF source, int imageHeight) {
-    const uint32_t offInfo = r.U32(offInfoField);
-    const RecordReader info(r.Rest(offInfo));
-    const bool bottomUp = info.U32(0) == 12 || info.I32(8) > 0;
-    if (bottomUp) {
+    if (IsBottomUpDib(r.Rest(r.U32(offInfoField)))) {
         source.moveTop(imageHeight - source.top() - source.height());
     }
     return source;

@@ -437,18 +437,24 @@ QColor MetafileDC::Color(uint32_t colorRef) const {
                   static_cast<int>((colorRef >> 16) & 0xFF));
 }
 
+// The mix modes that do not depend on what is there: black, white; the others draw as is.
+QColor MetafileDC::DrawingColor(uint32_t colorRef) const {
+    if (state_.Rop2 == gdi::R2_BLACK) {
+        return Qt::black;
+    }
+    if (state_.Rop2 == gdi::R2_WHITE) {
+        return Qt::white;
+    }
+    return Color(colorRef);
+}
+
 QPen MetafileDC::MakePen() {
     const MetaPen& pen = state_.Pen;
     const uint32_t style = pen.Style & gdi::PS_STYLE_MASK;
     if (style == gdi::PS_NULL || state_.Rop2 == gdi::R2_NOP) {
         return QPen(Qt::NoPen);
     }
-    QColor color = Color(pen.Color);
-    if (state_.Rop2 == gdi::R2_BLACK) {
-        color = Qt::black;
-    } else if (state_.Rop2 == gdi::R2_WHITE) {
-        color = Qt::white;
-    }
+    const QColor color = DrawingColor(pen.Color);
     // A geometric pen's width is logical; a width of 0 is one pixel whatever the scale.
     const double scale = std::sqrt(std::fabs(Transform().determinant()));
     const double limit = 2 * (target_.width() + target_.height()) + 2;
@@ -506,12 +512,7 @@ QBrush MetafileDC::MakeBrush(const MetaBrush& brush) const {
     if (brush.Style == gdi::BS_NULL || state_.Rop2 == gdi::R2_NOP) {
         return QBrush(Qt::NoBrush);
     }
-    QColor color = Color(brush.Color);
-    if (state_.Rop2 == gdi::R2_BLACK) {
-        color = Qt::black;
-    } else if (state_.Rop2 == gdi::R2_WHITE) {
-        color = Qt::white;
-    }
+    const QColor color = DrawingColor(brush.Color);
     switch (brush.Style) {
     case gdi::BS_HATCHED: {
         static constexpr Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,
@@ -870,8 +871,8 @@ void MetafileDC::PaintText(QPointF reference, const QString& text, const std::ve
     QPointF ey = t.map(reference + QPointF(0, 1)) - origin;
     const double xScale = Length(ex);
     const double yScale = Length(ey);
-    if (!Finite(origin) || !(xScale > 0) || !(yScale > 0) ||
-        !Drawable(QRectF(origin, QSizeF(1, 1)))) {
+    if (!Finite(origin) || !(xScale > 0) || !(yScale > 0) || !std::isfinite(xScale) ||
+        !std::isfinite(yScale) || !Drawable(QRectF(origin, QSizeF(1, 1)))) {
         return;
     }
     // Text runs left to right and stands upright on the device, whatever way the
@@ -1052,6 +1053,11 @@ void MetafileDC::StrokeAndFillPath() {
 }
 
 void MetafileDC::SelectClipPath(uint32_t mode) {
+    if (path_.isEmpty()) {
+        // Without a path there is nothing to select, as with Windows.
+        AbortPath();
+        return;
+    }
     QPainterPath path = path_;
     path.setFillRule(state_.PolyFillMode == gdi::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     AbortPath();

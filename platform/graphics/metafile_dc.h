@@ -280,6 +280,7 @@ private:
     void Continue(const QPainterPath& logical);
     void Paint(const QPainterPath& target, bool fill, bool stroke);
     void PaintText(QPointF reference, const QString& text, const std::vector<double>& dx);
+    QColor DrawingColor(uint32_t colorRef) const;
     QPen MakePen();
     QBrush MakeBrush(const MetaBrush& brush) const;
     void ApplyClip();

@@ -94,6 +94,11 @@ size_t DibInfoBytes(std::span<const uint8_t> dib, bool paletteIndices) {
     }
 }
 
+bool IsBottomUpDib(std::span<const uint8_t> info) {
+    const RecordReader r(info);
+    return r.U32(0) == CoreHeaderBytes || r.I32(8) > 0;
+}
+
 std::vector<uint8_t> DibToBmpFile(std::span<const uint8_t> info, std::span<const uint8_t> bits,
                                   bool paletteIndices, const std::vector<QRgb>& palette) {
     DibLayout layout;

@@ -18,6 +18,10 @@ constexpr uint64_t MaxMetafileDibPixels = uint64_t{1} << 24;
 // table holds 16-bit indices into the selected palette (DIB_PAL_COLORS).
 size_t DibInfoBytes(std::span<const uint8_t> dib, bool paletteIndices);
 
+// Whether the DIB's rows run from the bottom up (core headers always do); source
+// rectangles of StretchDIBits and SetDIBitsToDevice count from its last row then.
+bool IsBottomUpDib(std::span<const uint8_t> info);
+
 // A BMP file for a DIB given as its header part (info) and its pixel bits; a colour table
 // of palette indices is replaced by the palette's colours. Empty when the DIB is unusable.
 std::vector<uint8_t> DibToBmpFile(std::span<const uint8_t> info, std::span<const uint8_t> bits,

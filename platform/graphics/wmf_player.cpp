@@ -181,9 +181,7 @@ void DrawDib(MetafileDC& dc, std::span<const uint8_t> dib, bool indices, QRectF 
     if (image.isNull()) {
         return;
     }
-    const RecordReader header(dib);
-    const bool bottomUp = header.U32(0) == 12 || header.I32(8) > 0;
-    if (bottomUpSource && bottomUp) {
+    if (bottomUpSource && IsBottomUpDib(dib)) {
         source.moveTop(image.height() - source.top() - source.height());
     }
     dc.DrawImage(image, source, dest, rop);
