@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <string>
 
 #include "platform/graphics/canvas.h"
 
@@ -24,6 +25,10 @@ QImage WrapBitmap(TBitmap& bitmap);
 // A copy of any bitmap as a 32-bit QImage.
 QImage BitmapToQImage(const TBitmap& bitmap);
 
+// The installed family for a Windows font name: "Arial", "Times New Roman" and
+// "Courier New" are the Liberation fonts of the same metrics, "MS Sans Serif" (and no name)
+// the desktop's default font.
+QString FontFamilyFor(const std::string& name);
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
 

@@ -12,20 +12,11 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
+#include "platform/text_encoding.h"
 
 namespace vistrel {
 
 namespace {
-
-QString FontFamilyFor(const std::string& name) {
-    if (name == "Arial") {
-        return QStringLiteral("Liberation Sans");
-    }
-    if (name == "MS Sans Serif" || name.empty()) {
-        return QGuiApplication::font().family();
-    }
-    return QString::fromStdString(name);
-}
 
 int TextFlagsFor(unsigned flags) {
     int q = 0;
@@ -57,6 +48,24 @@ int TextFlagsFor(unsigned flags) {
 }
 
 } // namespace
+
+QString FontFamilyFor(const std::string& name) {
+    // Font names of Windows are compared without regard to case.
+    const std::string upper = UpperCaseAscii(name);
+    if (upper == "ARIAL") {
+        return QStringLiteral("Liberation Sans");
+    }
+    if (upper == "TIMES NEW ROMAN") {
+        return QStringLiteral("Liberation Serif");
+    }
+    if (upper == "COURIER NEW") {
+        return QStringLiteral("Liberation Mono");
+    }
+    if (upper == "MS SANS SERIF" || name.empty()) {
+        return QGuiApplication::font().family();
+    }
+    return QString::fromStdString(name);
+}
 
 QColor ToQColor(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
