@@ -65,7 +65,8 @@ void LoadAndConvert(const std::string& name, TPicture& picture) {
 
 } // namespace
 
-uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName, TPicture& Picture) {
+uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName,
+                    TPicture& Picture) {
     try {
         LoadAndConvert(ResolvePictureFileName(FileName, ShowFileName), Picture);
         return LoadPictureOK;
@@ -105,8 +106,7 @@ void DrawLoadError(TPicture& Picture, int32_t Width, int32_t Height, uint8_t Cod
     canvas.TextOut(Width / 2 - canvas.TextWidth(first) / 2,
                    Height / 2 - (firstHeight + firstHeight / 2), first);
     const int32_t secondHeight = canvas.TextHeight(second);
-    canvas.TextOut(Width / 2 - canvas.TextWidth(second) / 2, Height / 2 + secondHeight / 2,
-                   second);
+    canvas.TextOut(Width / 2 - canvas.TextWidth(second) / 2, Height / 2 + secondHeight / 2, second);
     Picture.SetGraphic(std::move(bitmap));
 }
 

@@ -25,7 +25,8 @@ enum : uint8_t {
 // still covers JPEGPreviewWidth x JPEGPreviewHeight. LastPictureWidth/Height get the full
 // size. A file that cannot be read (a folder, no permission) is result 1; the picture then
 // holds whatever it held when the failure came. Other exceptions pass to the caller.
-uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName, TPicture& Picture);
+uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName,
+                    TPicture& Picture);
 
 // Replaces the picture by the error picture of a LoadPicture result: a white bitmap with
 // both diagonals and two centred text lines ("Alles"/"OK", "Bild ist zu"/"groß.", and

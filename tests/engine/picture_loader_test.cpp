@@ -70,8 +70,8 @@ protected:
 };
 
 bool Near(TColor a, TColor b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) < 24 && std::abs(GetGValue(a) - GetGValue(b)) < 24 &&
-           std::abs(GetBValue(a) - GetBValue(b)) < 24;
+    return std::abs(GetRValue(a) - GetRValue(b)) < 24 &&
+           std::abs(GetGValue(a) - GetGValue(b)) < 24 && std::abs(GetBValue(a) - GetBValue(b)) < 24;
 }
 
 TEST_F(LoadPictureTest, EveryRasterFormatEndsAsA24BitSmoothBitmap) {
@@ -89,7 +89,8 @@ TEST_F(LoadPictureTest, EveryRasterFormatEndsAsA24BitSmoothBitmap) {
         for (int x = 0; x < 40; ++x) {
             // Left half opaque red, right half fully transparent.
             const bool opaque = x < 20;
-            png.samples.insert(png.samples.end(), {255, 0, 0, static_cast<uint8_t>(opaque ? 255 : 0)});
+            png.samples.insert(png.samples.end(),
+                               {255, 0, 0, static_cast<uint8_t>(opaque ? 255 : 0)});
         }
     }
     testing::WritePngFixture(dir.file("a.png"), png);
@@ -100,8 +101,8 @@ TEST_F(LoadPictureTest, EveryRasterFormatEndsAsA24BitSmoothBitmap) {
         TColor topRight;
     };
     const Case cases[] = {
-        {Save("a.bmp", bmp), clRed, clGreen},  {Save("a.pcx", pcx), clRed, clGreen},
-        {Save("a.tga", tga), clRed, clGreen},  {Save("a.jpg", jpeg), clRed, clGreen},
+        {Save("a.bmp", bmp), clRed, clGreen}, {Save("a.pcx", pcx), clRed, clGreen},
+        {Save("a.tga", tga), clRed, clGreen}, {Save("a.jpg", jpeg), clRed, clGreen},
         {dir.file("a.png"), clRed, clWhite}, // transparent parts become white
     };
     for (const auto& c : cases) {
@@ -124,7 +125,8 @@ TEST_F(LoadPictureTest, EveryRasterFormatEndsAsA24BitSmoothBitmap) {
 }
 
 TEST_F(LoadPictureTest, MetafilesStayMetafiles) {
-    for (const char* name : {"tests/fixtures/metafiles/shapes.wmf", "tests/fixtures/metafiles/shapes.emf"}) {
+    for (const char* name :
+         {"tests/fixtures/metafiles/shapes.wmf", "tests/fixtures/metafiles/shapes.emf"}) {
         TPicture picture;
         ASSERT_EQ(LoadPicture(ProjectFile(name), "", picture), LoadPictureOK) << name;
         EXPECT_NE(picture.As<TMetafile>(), nullptr) << name;
@@ -172,7 +174,8 @@ TEST_F(LoadPictureTest, AJPEGCutInItsScanIsNotReadable) {
 }
 
 TEST_F(LoadPictureTest, RunningOutOfMemoryWhileConvertingIsResultTwo) {
-    PictureFormats().Register("huge", "Riesig", [] { return std::unique_ptr<TGraphic>(new HugeGraphic); });
+    PictureFormats().Register("huge", "Riesig",
+                              [] { return std::unique_ptr<TGraphic>(new HugeGraphic); });
     dir.write("a.huge", "x");
     TPicture picture;
     EXPECT_EQ(LoadPicture(dir.file("a.huge"), "", picture), LoadPictureOutOfMemory);
@@ -189,8 +192,8 @@ TEST_F(LoadPictureTest, JPEGPreviewDecodesAtTheSmallestScaleThatCoversTheTarget)
         int32_t w, h;
     };
     const Case cases[] = {
-        {true, true, 80, 60, 100, 75},   // one eighth
-        {true, true, 120, 80, 200, 150}, // one quarter
+        {true, true, 80, 60, 100, 75},    // one eighth
+        {true, true, 120, 80, 200, 150},  // one quarter
         {true, true, 300, 200, 400, 300}, // one half
         {true, true, 500, 100, 800, 600}, // full size
         {true, false, 80, 60, 800, 600},  // preview mode off
@@ -268,7 +271,8 @@ TEST(DrawLoadError, DrawsBothDiagonalsAndTheTwoLinesAroundTheMiddle) {
         EXPECT_GT(DarkPixelsIn(*b, line1), 10) << c.first;
         EXPECT_GT(DarkPixelsIn(*b, line2), 5) << c.second;
         // Between the lines (half a text height each side of the middle) only the diagonals.
-        EXPECT_EQ(DarkPixelsIn(*b, Rect(line1.Left - 20, line1.Bottom, line1.Left - 5, line2.Top)), 0);
+        EXPECT_EQ(DarkPixelsIn(*b, Rect(line1.Left - 20, line1.Bottom, line1.Left - 5, line2.Top)),
+                  0);
         // Left of the text on the text's rows nothing but the diagonal crossing near the centre.
         EXPECT_EQ(DarkPixelsIn(*b, Rect(20, line1.Top, 45, line1.Bottom)), 0) << c.first;
     }

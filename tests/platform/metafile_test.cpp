@@ -637,12 +637,6 @@ TEST(Metafile, EmbeddedBitmapsAreStretchedIntoTheirRectangle) {
         DibToBmpFile(std::span(dib).first(40), std::span(dib).subspan(40), false, {});
     ASSERT_EQ(file.size(), 14 + dib.size());
     EXPECT_EQ(file[10], 54); // the bits follow the header
-    try {
-        TBitmap probe;
-        ReadBMP(file, probe);
-    } catch (const EInvalidGraphic&) {
-        GTEST_SKIP() << "the BMP reader cannot read DIBs yet";
-    }
     // WMF StretchDIB over the top-left quarter.
     WmfBuilder w = WmfWindow();
     std::vector<uint8_t> params;
