@@ -674,9 +674,7 @@ TEST_F(Document, FileThatCannotBeCreatedRaises) {
 }
 
 TEST_F(Document, ReadOnlyTargetIsNotReplaced) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may write every file";
-    }
+    // A file without write permission counts as read-only, as on Windows, also for root.
     const std::string name = dir.write("ro.vsq", "unverändert");
     chmod(name.c_str(), 0444);
     TVistrel d;
