@@ -17,7 +17,9 @@ constexpr double MaxTargetCoordinate = 1 << 22;
 // The most objects and saved states a metafile may hold.
 constexpr size_t MaxObjects = 65536;
 constexpr size_t MaxSavedStates = 4096;
-constexpr double MaxFontPixels = 16384;
+// Glyphs are cached as images (colour fonts always), so the size of a font is bounded: by
+// twice the target's larger side, and absolutely.
+constexpr double MaxFontPixels = 4096;
 // The size of the stock fonts: 12 points.
 constexpr double DefaultFontMM = 12 * 25.4 / 72;
 
@@ -896,14 +898,16 @@ void MetafileDC::PaintText(QPointF reference, const QString& text, const std::ve
     if (!(pixels >= 1)) {
         return;
     }
+    const double maxPixels =
+        std::min(MaxFontPixels, 2 * std::max(target_.width(), target_.height()) + 16);
     QFont font(FontFamilyFor(f.FaceName));
-    font.setPixelSize(static_cast<int>(std::lround(std::min(pixels, MaxFontPixels))));
+    font.setPixelSize(static_cast<int>(std::lround(std::min(pixels, maxPixels))));
     if (f.Height > 0) {
         // A positive height is that of the character cell; the font's size is smaller.
         const double cell = QFontMetricsF(font).height();
         if (cell > 0) {
             font.setPixelSize(std::max(
-                1, static_cast<int>(std::lround(std::min(pixels * pixels / cell, MaxFontPixels)))));
+                1, static_cast<int>(std::lround(std::min(pixels * pixels / cell, maxPixels)))));
         }
     }
     font.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));

@@ -459,6 +459,16 @@ TEST(Metafile, RecordsWhoseCountsLieAreSkippedAndTheRestIsDrawn) {
     ExpectTopLeftQuarterRed(Render(Load(e.Build()), 200, 100));
 }
 
+TEST(Metafile, AFontOfAbsurdHeightIsBoundedByTheTarget) {
+    EmfBuilder e;
+    e.Bytes(EMR_EXTCREATEFONTINDIRECTW, EmfFont(1, -1000000000, u"Arial"));
+    e.Record(EMR_SELECTOBJECT, {1});
+    e.Record(EMR_SETTEXTCOLOR, {Blue});
+    e.Bytes(EMR_EXTTEXTOUTW, EmfText(0, 0, u"H", 0, {0, 0, 0, 0}));
+    const TBitmap b = Render(Load(e.Build()), 200, 100);
+    EXPECT_GT(Count(b, clBlue, Rect(0, 0, 200, 100)), 100);
+}
+
 TEST(Metafile, WmfObjectSlotsStayInOrderWhenACreateRecordIsUnreadable) {
     WmfBuilder w = WmfWindow();
     w.Record(META_CREATEPENINDIRECT, {}); // slot 0, unreadable
