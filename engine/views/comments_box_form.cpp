@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/views/show_form.h"
+#include "engine/views/window_flags.h"
 
 namespace vistrel {
 
@@ -66,52 +67,40 @@ bool TCommentsBoxForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TCommentsBoxForm::SetStayOnTop(bool value) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == value) {
+template <class Choose> void TCommentsBoxForm::WithShowDialog(Choose choose) {
+    if (ShowForm == nullptr) {
         return;
     }
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, value);
-    if (visible) {
-        show();
-    }
+    // The dialog must not open behind the box.
+    SetWindowFlagKeepShown(*this, Qt::WindowStaysOnTopHint, false);
+    choose(*ShowForm);
+    SetWindowFlagKeepShown(*this, Qt::WindowStaysOnTopHint, true);
+}
+
+void TCommentsBoxForm::ChooseMemoColor(QPalette::ColorRole role) {
+    WithShowDialog([&](TShowForm& show) {
+        if (show.ColorDialog1->exec() == QDialog::Accepted) {
+            QPalette palette = CommentsMemo->palette();
+            palette.setColor(role, show.ColorDialog1->selectedColor());
+            CommentsMemo->setPalette(palette);
+        }
+    });
 }
 
 void TCommentsBoxForm::Font1Click() {
-    if (ShowForm == nullptr) {
-        return;
-    }
-    SetStayOnTop(false);
-    if (ShowForm->FontDialog1->exec() == QDialog::Accepted) {
-        CommentsMemo->setFont(ShowForm->FontDialog1->selectedFont());
-    }
-    SetStayOnTop(true);
+    WithShowDialog([&](TShowForm& show) {
+        if (show.FontDialog1->exec() == QDialog::Accepted) {
+            CommentsMemo->setFont(show.FontDialog1->selectedFont());
+        }
+    });
 }
 
 void TCommentsBoxForm::Vordergrundfarbe1Click() {
-    if (ShowForm == nullptr) {
-        return;
-    }
-    SetStayOnTop(false);
-    if (ShowForm->ColorDialog1->exec() == QDialog::Accepted) {
-        QPalette palette = CommentsMemo->palette();
-        palette.setColor(QPalette::Text, ShowForm->ColorDialog1->selectedColor());
-        CommentsMemo->setPalette(palette);
-    }
-    SetStayOnTop(true);
+    ChooseMemoColor(QPalette::Text);
 }
 
 void TCommentsBoxForm::Hintergrundfarbe1Click() {
-    if (ShowForm == nullptr) {
-        return;
-    }
-    SetStayOnTop(false);
-    if (ShowForm->ColorDialog1->exec() == QDialog::Accepted) {
-        QPalette palette = CommentsMemo->palette();
-        palette.setColor(QPalette::Base, ShowForm->ColorDialog1->selectedColor());
-        CommentsMemo->setPalette(palette);
-    }
-    SetStayOnTop(true);
+    ChooseMemoColor(QPalette::Base);
 }
 
 void TCommentsBoxForm::SchliessenClick() {

@@ -3,12 +3,15 @@
 // as plain, read-only text. Its keys act on the show; its menu sets the text's font and
 // colours through the show's dialogs (not stored: every new box starts plain).
 
+#include <QPalette>
 #include <QWidget>
 
 class QAction;
 class QPlainTextEdit;
 
 namespace vistrel {
+
+class TShowForm;
 
 class TCommentsBoxForm final : public QWidget {
 public:
@@ -32,7 +35,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetStayOnTop(bool value);
+    template <class Choose> void WithShowDialog(Choose choose);
+    void ChooseMemoColor(QPalette::ColorRole role);
 };
 
 // The comments box, or nullptr while none exists.

@@ -20,6 +20,7 @@
 #include "engine/views/file_label.h"
 #include "engine/views/show_glyphs.h"
 #include "engine/views/speed_chg_form.h"
+#include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/qt/screen_saver_inhibitor.h"
@@ -264,17 +265,6 @@ void TShowForm::SettleScrollBox() {
     }
 }
 
-void TShowForm::ReshowWithFlag(Qt::WindowType flag, bool on) {
-    if (windowFlags().testFlag(flag) == on) {
-        return;
-    }
-    const bool visible = isVisible();
-    setWindowFlag(flag, on); // hides the window
-    if (visible) {
-        show();
-    }
-}
-
 void TShowForm::SetFileLabel(const std::string& FileName) {
     FilenameLabel->SetFileName(FileName);
 }
@@ -309,14 +299,8 @@ void TShowForm::SetMusicButtonEnabled(bool Value) {
 
 void TShowForm::SetWindowMode(ShowWindowMode Mode) {
     const bool fullScreen = Mode == ShowWindowMode::FullScreen;
-    const bool visible = isVisible();
-    if (windowFlags().testFlag(Qt::FramelessWindowHint) != fullScreen) {
-        setWindowFlag(Qt::FramelessWindowHint, fullScreen);
-    }
     setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
-    if (visible && !isVisible()) {
-        show();
-    }
+    SetWindowFlagKeepShown(*this, Qt::FramelessWindowHint, fullScreen);
 }
 
 bool TShowForm::IsMaximized() const {
@@ -324,7 +308,7 @@ bool TShowForm::IsMaximized() const {
 }
 
 void TShowForm::SetStayOnTop(bool Value) {
-    ReshowWithFlag(Qt::WindowStaysOnTopHint, Value);
+    SetWindowFlagKeepShown(*this, Qt::WindowStaysOnTopHint, Value);
 }
 
 void TShowForm::SetCursorHidden(bool Value) {

@@ -87,7 +87,6 @@ private:
     void BuildControls();
     // Lets the scroll box take its new geometry now, not at the next layout pass.
     void SettleScrollBox();
-    void ReshowWithFlag(Qt::WindowType flag, bool on);
 
     // ShowView
     void SetFileLabel(const std::string& FileName) override;

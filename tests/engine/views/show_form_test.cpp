@@ -7,11 +7,14 @@
 #include "tests/engine/fake_picture_loader.h"
 #include "tests/engine/show_test_fixture.h"
 
+#include <QAction>
+#include <QColorDialog>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -119,7 +122,7 @@ TEST_F(ShowFormTest, LeftClickTogglesTheNavigationBarAndTheZoomedPictureFollows)
     EXPECT_FALSE(form->NavigationBarPanel->isVisible());
     EXPECT_EQ(form->SlydeScrollBox->height(), withBar + 27);
     EXPECT_EQ(form->Controller().Bitmap().Height(), withBar + 27);
-    EXPECT_EQ(form->SlydeImage->ScreenImage().pixel(5, (withBar + 27) / 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(ScreenCentre(), 0xFF0000u);
     QTest::mouseClick(form->SlydeImage, Qt::LeftButton);
     EXPECT_TRUE(form->NavigationBarPanel->isVisible());
     EXPECT_EQ(form->Controller().Bitmap().Height(), withBar);
@@ -194,6 +197,34 @@ TEST_F(ShowFormTest, TheCommentsBoxShowsTheCommentAndHandsItsKeysToTheShow) {
     ProcessDeletes();
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(CommentsBoxForm, nullptr);
+}
+
+TEST_F(ShowFormTest, TheCommentsMenuColoursTheTextThroughTheShowsDialog) {
+    Open();
+    form->Controller().OpenComments();
+    TCommentsBoxForm* box = CommentsBoxForm;
+    ASSERT_NE(box, nullptr);
+    struct ColourCase {
+        QAction* item;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    for (const ColourCase& c : {ColourCase{box->Vordergrundfarbe1, QPalette::Text, Qt::yellow},
+                                {box->Hintergrundfarbe1, QPalette::Base, Qt::darkBlue}}) {
+        bool onTopDuringDialog = true;
+        QTimer::singleShot(0, form, [&] {
+            onTopDuringDialog = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            form->ColorDialog1->setCurrentColor(c.colour);
+            form->ColorDialog1->accept();
+        });
+        c.item->trigger();
+        EXPECT_FALSE(onTopDuringDialog);
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(box->CommentsMemo->palette().color(c.role), c.colour);
+    }
+    box->Schliessen->trigger();
+    EXPECT_EQ(CommentsBoxForm, nullptr);
+    EXPECT_FALSE(form->Controller().CommentsWanted());
 }
 
 TEST_F(ShowFormTest, WithoutTheInfoButtonKeyIStillOpensTheInfoWindow) {
