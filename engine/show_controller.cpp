@@ -355,7 +355,7 @@ void ShowController::StartMusic() {
         music_.Close();
         return;
     }
-    // This piece has not been switched off yet.
+    // This song has not been switched off yet.
     FMusicOff = false;
     view_.SetMusicButtonEnabled(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Background music of a show, in place of the class library's media player control: one
-// piece at a time, the device chosen by the file's extension. Every failure is silent: the
+// song at a time, the device chosen by the file's extension. Every failure is silent: the
 // operation returns false and the show goes on without music.
 
 #include <functional>
@@ -15,18 +15,18 @@ class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;
 
-    // Opens a piece (closing the one open before); false when it cannot be played.
+    // Opens a song (closing the one open before); false when it cannot be played.
     virtual bool Open(const std::string& FileName) = 0;
-    // Plays from where the piece stands; a piece that has ended starts from the beginning.
+    // Plays from where the song stands; a song that has ended starts from the beginning.
     virtual bool Play() = 0;
-    // Stops where the piece stands.
+    // Stops where the song stands.
     virtual bool Stop() = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // mpNotReady while nothing is open.
     virtual TMPModes Mode() const = 0;
 
-    // Called on the main thread when a piece has played to its end (the media player's
+    // Called on the main thread when a song has played to its end (the media player's
     // notification of a finished play command).
     void SetOnNotify(std::function<void()> handler) { onNotify_ = std::move(handler); }
 

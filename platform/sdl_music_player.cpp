@@ -12,10 +12,10 @@ namespace vistrel {
 namespace {
 
 // Set on SDL_mixer's audio thread, read on the main thread.
-std::atomic<bool> PieceFinished{false};
+std::atomic<bool> SongFinished{false};
 
 void OnMusicFinished() {
-    PieceFinished.store(true);
+    SongFinished.store(true);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool SdlMusicPlayer::Open(const std::string& FileName) {
         CloseDevice();
         return false;
     }
-    PieceFinished.store(false);
+    SongFinished.store(false);
     Mix_HookMusicFinished(OnMusicFinished);
     if (poll_ != nullptr) {
         poll_->SetEnabled(true);
@@ -90,7 +90,7 @@ bool SdlMusicPlayer::Play() {
     if (Mix_PlayingMusic()) {
         return true;
     }
-    // A piece that ended starts from the beginning.
+    // A song that ended starts from the beginning.
     return Mix_PlayMusic(music_, 0) == 0;
 }
 
@@ -110,14 +110,14 @@ void SdlMusicPlayer::Close() {
         poll_->SetEnabled(false);
     }
     if (music_ != nullptr) {
-        // Halting calls the hook too; that is no end of a piece.
+        // Halting calls the hook too; that is no end of a song.
         Mix_HookMusicFinished(nullptr);
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
     paused_ = false;
-    PieceFinished.store(false);
+    SongFinished.store(false);
     CloseDevice();
 }
 
@@ -129,7 +129,7 @@ TMPModes SdlMusicPlayer::Mode() const {
 }
 
 void SdlMusicPlayer::DeliverNotifications() {
-    if (PieceFinished.exchange(false) && music_ != nullptr) {
+    if (SongFinished.exchange(false) && music_ != nullptr) {
         Notify();
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Background music through SDL_mixer, which picks the decoder by the file (WAV, MIDI, MP3,
-// OGG, FLAC ...). The audio device is open only while a piece is.
+// OGG, FLAC ...). The audio device is open only while a song is.
 //
-// SDL_mixer reports the end of a piece on its audio thread; the report is only noted
+// SDL_mixer reports the end of a song on its audio thread; the report is only noted
 // there and handed on by DeliverNotifications on the caller's thread, which a poll timer
-// calls while a piece is open. SDL_mixer has one music channel per process, so one player
+// calls while a song is open. SDL_mixer has one music channel per process, so one player
 // at a time.
 
 #include "platform/music_player.h"
@@ -19,7 +19,7 @@ class TTimer;
 
 class SdlMusicPlayer final : public MusicPlayer {
 public:
-    // PollTimer (borrowed, may be nullptr) calls DeliverNotifications while a piece is open.
+    // PollTimer (borrowed, may be nullptr) calls DeliverNotifications while a song is open.
     explicit SdlMusicPlayer(TTimer* PollTimer = nullptr);
     ~SdlMusicPlayer() override;
     SdlMusicPlayer(const SdlMusicPlayer&) = delete;
@@ -32,7 +32,7 @@ public:
     bool IsOpen() const override { return music_ != nullptr; }
     TMPModes Mode() const override;
 
-    // Calls the notification here when a piece has ended since the last call.
+    // Calls the notification here when a song has ended since the last call.
     void DeliverNotifications();
 
     static constexpr uint32_t PollInterval = 100;

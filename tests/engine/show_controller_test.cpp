@@ -348,19 +348,19 @@ TEST_F(ShowControllerTest, MusicStartsOnlyWhenThereIsSomeAndRewindsAtItsEnd) {
     }
     EXPECT_EQ(music.file, std::string(FakePictureLoader::Folder) + "lied.mid");
 
-    music.FinishPiece(); // AutoRewind: plays again
+    music.FinishSong(); // AutoRewind: plays again
     EXPECT_EQ(music.mode, TMPModes::mpPlaying);
     Show().FormKeyPress('m'); // switched off: no rewind at the end
     EXPECT_TRUE(Show().MusicOff());
     EXPECT_EQ(music.mode, TMPModes::mpStopped);
-    music.FinishPiece();
+    music.FinishSong();
     EXPECT_EQ(music.mode, TMPModes::mpStopped);
     Show().EnableMusicButtonClick(); // on again
     EXPECT_FALSE(Show().MusicOff());
     EXPECT_EQ(music.mode, TMPModes::mpPlaying);
 
     doc->AutoRewind = false;
-    music.FinishPiece();
+    music.FinishSong();
     EXPECT_EQ(music.mode, TMPModes::mpStopped);
 }
 

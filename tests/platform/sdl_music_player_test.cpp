@@ -1,5 +1,5 @@
 // Background music through SDL_mixer: a generated WAV plays into SDL's disk driver, the
-// end of the piece arrives on the polling thread, and every failure is a quiet false.
+// end of the song arrives on the polling thread, and every failure is a quiet false.
 #include "platform/sdl_music_player.h"
 
 #include "tests/support/fake_timer.h"
@@ -66,7 +66,7 @@ size_t NonZeroBytes(const std::string& bytes) {
     return n;
 }
 
-TEST(SdlMusicPlayer, PlaysAPieceToTheDiskDriverAndReportsItsEndOnThePollingThread) {
+TEST(SdlMusicPlayer, PlaysASongToTheDiskDriverAndReportsItsEndOnThePollingThread) {
     TempDir dir;
     const std::string output = dir.file("ausgabe.raw");
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
@@ -105,10 +105,10 @@ TEST(SdlMusicPlayer, PlaysAPieceToTheDiskDriverAndReportsItsEndOnThePollingThrea
     // format may be wider), most of it not silence.
     EXPECT_GE(written.size(), 2u * 13230 * 4);
     EXPECT_GT(NonZeroBytes(written), written.size() / 4);
-    EXPECT_EQ(notified, 2); // closing is no end of a piece
+    EXPECT_EQ(notified, 2); // closing is no end of a song
 }
 
-TEST(SdlMusicPlayer, StopHoldsThePieceAndPlayGoesOn) {
+TEST(SdlMusicPlayer, StopHoldsTheSongAndPlayGoesOn) {
     TempDir dir;
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv file("SDL_DISKAUDIOFILE", dir.file("ausgabe.raw").c_str());

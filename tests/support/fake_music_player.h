@@ -1,5 +1,5 @@
 #pragma once
-// A music player that plays nothing: it records what it was asked and ends a piece when
+// A music player that plays nothing: it records what it was asked and ends a song when
 // the test says so.
 
 #include "platform/music_player.h"
@@ -45,8 +45,8 @@ public:
     bool IsOpen() const override { return open; }
     TMPModes Mode() const override { return mode; }
 
-    // The piece has played to its end.
-    void FinishPiece() {
+    // The song has played to its end.
+    void FinishSong() {
         mode = TMPModes::mpStopped;
         Notify();
     }
