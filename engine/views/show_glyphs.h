@@ -1,0 +1,13 @@
+#pragma once
+// The glyphs of the presentation window's buttons, drawn in code.
+
+#include <QIcon>
+
+namespace vistrel {
+
+enum class ShowGlyph { Previous, Start, Pause, Next, Comments, Delay, Exit, Music, Info };
+
+// A 16 x 16 glyph; Qt greys it for a disabled button.
+QIcon ShowGlyphIcon(ShowGlyph glyph);
+
+} // namespace vistrel

@@ -1,0 +1,67 @@
+#pragma once
+// Pictures without files for the show controller's tests: each known name stands for a
+// plain coloured smooth bitmap, a load failure or an exception.
+
+#include "engine/show_picture_loader.h"
+#include "engine/smooth_bitmap.h"
+#include "platform/exceptions.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/picture.h"
+#include "platform/timer.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vistrel::testing {
+
+class FakePictureLoader final : public ShowPictureLoader {
+public:
+    static constexpr const char* Folder = "/bilder/";
+
+    struct File {
+        int32_t width = 40;
+        int32_t height = 30;
+        TColor color = clRed;
+        uint8_t result = 0; // what LoadPicture answers
+        bool throws = false;
+    };
+
+    std::string Resolve(const std::string& FileName, const std::string&) override {
+        return files.count(FileName) || otherFiles.count(FileName) ? Folder + FileName : "";
+    }
+
+    uint8_t Load(const std::string& FileName, const std::string&, TPicture& Picture) override {
+        const std::string name = FileName.substr(FileName.find_last_of('/') + 1);
+        loads.push_back(name);
+        timerAtLoad.push_back(timer != nullptr && timer->Enabled());
+        const auto found = files.find(name);
+        if (FileName.empty() || found == files.end()) {
+            return 1;
+        }
+        const File& file = found->second;
+        if (file.throws) {
+            throw EInOutError(13, "Zugriff verweigert: " + name);
+        }
+        if (file.result != 0) {
+            return file.result;
+        }
+        auto bitmap = std::make_unique<TSmoothBitmap>();
+        bitmap->SetPixelFormat(pf24bit);
+        bitmap->SetSize(file.width, file.height);
+        bitmap->Canvas().Brush.Color = file.color;
+        bitmap->Canvas().FillRect(Rect(0, 0, file.width, file.height));
+        Picture.SetGraphic(std::move(bitmap));
+        return 0;
+    }
+
+    std::map<std::string, File> files;
+    std::set<std::string> otherFiles; // files that exist but are no pictures (music)
+    std::vector<std::string> loads;
+    std::vector<bool> timerAtLoad;
+    const TTimer* timer = nullptr;
+};
+
+} // namespace vistrel::testing
