@@ -303,7 +303,7 @@ void TBitmap::FillWhite() {
         }
         return;
     }
-    if (height_ == 0) {
+    if (height_ == 0 || width_ == 0) {
         return;
     }
     // Every row is the same: look the colour up once.
@@ -347,7 +347,8 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
     }
     Allocate(old.width_, old.height_, format);
     palette_ = std::move(palette);
-    std::vector<uint8_t> row(static_cast<size_t>(width_) * 4);
+    // A picture without rows may still be wide; it needs no row buffer.
+    std::vector<uint8_t> row(height_ > 0 ? static_cast<size_t>(width_) * 4 : 0);
     NearestIndexCache cache(*this);
     for (int32_t y = 0; y < height_; ++y) {
         old.ReadRowBGRX(y, row.data());

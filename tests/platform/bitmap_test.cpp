@@ -1,6 +1,7 @@
 #include "platform/graphics/bitmap.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
@@ -39,6 +40,28 @@ TEST(Bitmap, NewPixelsAreWhiteAndResizeKeepsTheTopLeft) {
         EXPECT_EQ(b.GetPixel(0, 0), clBlack) << f;
         EXPECT_EQ(b.GetPixel(4, 3), clWhite) << f;
     }
+}
+
+TEST(Bitmap, AZeroSideInEveryFormatIsEmptyAndGrowsWhite) {
+    // An indexed bitmap without width but with rows once copied rows from no memory.
+    for (TPixelFormat f : {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+        for (const TPoint size : {TPoint{0, 3}, TPoint{3, 0}}) {
+            TBitmap b = MakeBitmap(f, size.X, size.Y);
+            EXPECT_TRUE(b.GetEmpty()) << f;
+            b.SetSize(2, 2);
+            EXPECT_EQ(b.GetPixel(1, 1), clWhite) << f;
+        }
+    }
+    // A BMP file of a few bytes may declare a width of millions and no rows; converting it
+    // once took a row buffer for that width.
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    TBitmap wide = MakeBitmap(pf8bit, 1 << 28, 0);
+    wide.SetPixelFormat(pf24bit);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(wide.GetEmpty());
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB more at the peak";
 }
 
 TEST(Bitmap, FormatConversionKeepsColoursTheTargetCanHold) {
