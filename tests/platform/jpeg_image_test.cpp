@@ -148,6 +148,27 @@ TEST(JPEGImage, DecodesOnceUntilScaleOrSmoothingChange) {
     EXPECT_EQ(decodes, 3);
 }
 
+TEST(JPEGImage, TakingTheDecodedPictureLeavesTheDataToDecodeAgain) {
+    TJPEGImage jpeg;
+    int decodes = 0;
+    jpeg.OnProgress = [&](TProgressStage stage, int) { decodes += stage == psStarting; };
+    jpeg.LoadFromStream(Encoded(Gradient(40, 30), 90, false));
+    jpeg.SetScale(jsHalf);
+    const TBitmap taken = jpeg.TakeBitmap();
+    EXPECT_EQ(taken.Width(), 20);
+    EXPECT_EQ(taken.Height(), 15);
+    EXPECT_EQ(taken.PixelFormat(), pf24bit);
+    EXPECT_EQ(LargestDifference(taken, Decoded(jpeg)), 0);
+    EXPECT_EQ(decodes, 2);
+
+    // Made from a bitmap, the image has nothing to decode from and keeps its picture.
+    TJPEGImage made;
+    made.Assign(Gradient(8, 6));
+    EXPECT_EQ(LargestDifference(made.TakeBitmap(), Gradient(8, 6)), 0);
+    EXPECT_EQ(Decoded(made).Width(), 8);
+    EXPECT_TRUE(TJPEGImage().TakeBitmap().GetEmpty());
+}
+
 TEST(JPEGImage, AnAssignedBitmapIsCompressedWithTheSettingsOfTheMoment) {
     const TBitmap picture = Gradient(48, 32);
     TJPEGImage jpeg;
