@@ -61,8 +61,9 @@ TBitmap DrawingLikePicture(int32_t w, int32_t h) {
     return b;
 }
 
-std::vector<uint8_t> PhotoLikeJPEG(int32_t w, int32_t h, int quality) {
-    return EncodeJPEG(PhotoLikePicture(w, h, 5), quality, false, {});
+size_t WritePhotoLikeJPEG(const std::string& fileName, int32_t w, int32_t h, int quality) {
+    const std::vector<uint8_t> jpeg = EncodeJPEG(PhotoLikePicture(w, h, 5), quality, false, {});
+    return WriteBenchFile(fileName, jpeg) ? jpeg.size() : 0;
 }
 
 bool WriteBenchFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {

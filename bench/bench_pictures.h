@@ -18,9 +18,10 @@ TBitmap PhotoLikePicture(int32_t w, int32_t h, int noiseBits = 4);
 // have them. 24 bits per pixel.
 TBitmap DrawingLikePicture(int32_t w, int32_t h);
 
-// The photograph-like picture as a baseline JPEG file of the given quality (4:2:0, as
-// cameras write).
-std::vector<uint8_t> PhotoLikeJPEG(int32_t w, int32_t h, int quality);
+// Writes the photograph-like picture (5 bits of noise: about the size a camera's file of
+// that many pixels has) as a baseline JPEG file of the given quality, 4:2:0 as cameras write
+// it. Returns the file's size, 0 when it cannot be written.
+size_t WritePhotoLikeJPEG(const std::string& fileName, int32_t w, int32_t h, int quality);
 
 // Writes bytes to a file; false when that fails.
 bool WriteBenchFile(const std::string& fileName, const std::vector<uint8_t>& bytes);

@@ -101,8 +101,8 @@ bool MeasureInChild(const std::string& file, long& before, long& peak) {
 void RunJpegMemoryBench() {
     const testing::TempDir dir;
     const std::string file = dir.file("photo.jpg");
-    const std::vector<uint8_t> jpeg = PhotoLikeJPEG(kWidth, kHeight, 90);
-    if (!WriteBenchFile(file, jpeg)) {
+    const size_t bytes = WritePhotoLikeJPEG(file, kWidth, kHeight, 90);
+    if (bytes == 0) {
         return;
     }
     std::vector<double> peaks;
@@ -122,8 +122,7 @@ void RunJpegMemoryBench() {
     char name[160];
     std::snprintf(name, sizeof name,
                   "JPEG %dx%d (file %.1f MB) via LoadPicture, scaled to %dx%d, peak memory", kWidth,
-                  kHeight, Megabytes(static_cast<double>(jpeg.size())), kScreenWidth,
-                  kScreenHeight);
+                  kHeight, Megabytes(static_cast<double>(bytes)), kScreenWidth, kScreenHeight);
     ReportComparison(name, peakMB, "goal", goal, "MB");
 }
 

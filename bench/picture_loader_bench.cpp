@@ -40,15 +40,15 @@ double MedianLoadMs(const std::string& file, bool preview) {
 void RunPictureLoaderBench() {
     const testing::TempDir dir;
     const std::string file = dir.file("photo.jpg");
-    const std::vector<uint8_t> jpeg = PhotoLikeJPEG(kWidth, kHeight, 90);
-    if (!WriteBenchFile(file, jpeg)) {
+    const size_t bytes = WritePhotoLikeJPEG(file, kWidth, kHeight, 90);
+    if (bytes == 0) {
         return;
     }
     const double full = MedianLoadMs(file, false);
     const double preview = MedianLoadMs(file, true);
     std::printf("LoadPicture JPEG %dx%d (file %.1f MB): preview 160x120 %.1f ms, full size "
                 "%.1f ms, ratio %.2f (goal at most 0.67)\n",
-                kWidth, kHeight, Megabytes(static_cast<double>(jpeg.size())), preview, full,
+                kWidth, kHeight, Megabytes(static_cast<double>(bytes)), preview, full,
                 preview / full);
     std::fflush(stdout);
 }

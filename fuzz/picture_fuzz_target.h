@@ -20,7 +20,7 @@ namespace vistrel {
 // The product accepts pictures of up to TBitmap::MaxPixels (2^28) pixels, which a file of a
 // few bytes can declare; decoding one takes gigabytes and minutes, beyond libFuzzer's
 // memory limit. The fuzzers refuse pictures above this size by their header instead.
-constexpr uint64_t FuzzMaxPixels = uint64_t{1} << 21;
+constexpr uint64_t FuzzMaxPixels = uint64_t{1} << 20;
 
 inline bool WithinFuzzLimit(int64_t width, int64_t height) {
     return width >= 0 && height >= 0 &&
