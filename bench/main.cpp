@@ -1,4 +1,5 @@
-// vistrel-bench [SECTION...]: runs the named sections, all of them without a name.
+// vistrel-bench [SECTION...]: runs the named sections, all of them without a name;
+// vistrel-bench COMMAND ARGS...: runs one command (see bench.h).
 #include "bench/bench.h"
 
 #include <cstdio>
@@ -15,6 +16,24 @@ RegisterSection::RegisterSection(std::string name, SectionFunction run) {
     Sections().push_back({std::move(name), run});
 }
 
+std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+RegisterCommand::RegisterCommand(std::string name, CommandFunction run) {
+    Commands().push_back({std::move(name), run});
+}
+
+void ReportComparison(std::string_view name, double ours, std::string_view peer, double theirs,
+                      std::string_view unit) {
+    const int u = static_cast<int>(unit.size());
+    std::printf("%.*s: ours %.1f %.*s, %.*s %.1f %.*s, ratio %.2f\n", static_cast<int>(name.size()),
+                name.data(), ours, u, unit.data(), static_cast<int>(peer.size()), peer.data(),
+                theirs, u, unit.data(), ours / theirs);
+    std::fflush(stdout);
+}
+
 void Report(std::string_view section, std::string_view measurement, double value,
             std::string_view unit) {
     std::printf("%.*s: %.*s: %.4g %.*s\n", static_cast<int>(section.size()), section.data(),
@@ -26,8 +45,16 @@ void Report(std::string_view section, std::string_view measurement, double value
 } // namespace vistrel::bench
 
 int main(int argc, char** argv) {
+    using vistrel::bench::Commands;
     using vistrel::bench::Sections;
     std::vector<std::string> wanted(argv + 1, argv + argc);
+    if (!wanted.empty()) {
+        for (const auto& command : Commands()) {
+            if (command.name == wanted.front()) {
+                return command.run(std::vector<std::string>(wanted.begin() + 1, wanted.end()));
+            }
+        }
+    }
     for (const std::string& name : wanted) {
         const bool known = std::any_of(Sections().begin(), Sections().end(),
                                        [&](const auto& s) { return s.name == name; });

@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "bench/bench_pictures.h"
 
 #include <QImage>
 
@@ -17,28 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Gradients with noise: photograph-like small differences between neighbours, and some
-// sharp edges.
-TSmoothBitmap MakeBenchPicture(int32_t w, int32_t h) {
-    TSmoothBitmap b;
-    b.SetPixelFormat(pf24bit);
-    b.SetSize(w, h);
-    uint32_t state = 2463534242u;
-    for (int32_t y = 0; y < h; ++y) {
-        uint8_t* row = b.ScanLine(y);
-        for (int32_t x = 0; x < w; ++x) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const bool edge = ((x / 97) + (y / 61)) % 7 == 0;
-            row[3 * x] = static_cast<uint8_t>(x * 255 / w + (state & 15));
-            row[3 * x + 1] = static_cast<uint8_t>(y * 255 / h + ((state >> 4) & 15));
-            row[3 * x + 2] = static_cast<uint8_t>(edge ? 255 - (state >> 8 & 31) : (x + y) / 16);
-        }
-    }
-    return b;
-}
-
 // The same picture in Qt's own 32-bit format, so that Qt scales without converting first.
 QImage ToQtPicture(const TBitmap& b) {
     QImage image(b.Width(), b.Height(), QImage::Format_RGB32);
@@ -56,12 +35,6 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 void RunSmoothScalingBench() {
@@ -74,7 +47,8 @@ void RunSmoothScalingBench() {
         {"smooth scaling 800x600 -> 1920x1080", 800, 600, 1920, 1080, 21},
     };
     for (const auto& c : cases) {
-        const TSmoothBitmap picture = MakeBenchPicture(c.sw, c.sh);
+        TSmoothBitmap picture;
+        picture.Assign(bench::PhotoLikePicture(c.sw, c.sh));
         const QImage qtPicture = ToQtPicture(picture);
         TBitmap screen;
         screen.SetPixelFormat(pf24bit);
@@ -96,10 +70,9 @@ void RunSmoothScalingBench() {
                 qt.push_back(Milliseconds(t2 - t1));
             }
         }
-        const double oursMs = Median(ours);
-        const double qtMs = Median(qt);
-        std::printf("%s: ours %.1f ms, Qt %.1f ms, ratio %.2f\n", c.name, oursMs, qtMs,
-                    oursMs / qtMs);
+        const double oursMs = bench::Median(ours);
+        const double qtMs = bench::Median(qt);
+        bench::ReportComparison(c.name, oursMs, "Qt", qtMs);
         if (keep == 1) {
             std::printf("\n");
         }

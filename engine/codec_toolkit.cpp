@@ -29,21 +29,13 @@ void ReadBuffer::FillReadBuffer() {
     position_ = 0;
 }
 
-uint8_t ReadBuffer::ReadBufferedByte() {
-    if (remaining_ == 0) {
-        FillReadBuffer();
-    }
-    --remaining_;
-    return buffer_[position_++];
-}
-
 uint16_t ReadBuffer::ReadBufferedWord() {
     const uint8_t low = ReadBufferedByte();
     const uint8_t high = ReadBufferedByte();
     return static_cast<uint16_t>(low | (high << 8));
 }
 
-void ReadBuffer::ReadBufferedBlock(uint8_t* dest, size_t count) {
+void ReadBuffer::ReadBlockAcrossRefills(uint8_t* dest, size_t count) {
     while (count > 0) {
         if (remaining_ == 0) {
             FillReadBuffer();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,10 +28,27 @@ public:
     // the number of bytes read.
     void FillReadBuffer();
 
-    uint8_t ReadBufferedByte();
+    // Both inline: the decoders call them for every packet.
+    uint8_t ReadBufferedByte() {
+        if (remaining_ == 0) {
+            FillReadBuffer();
+        }
+        --remaining_;
+        return buffer_[position_++];
+    }
     // Low byte first.
     uint16_t ReadBufferedWord();
-    void ReadBufferedBlock(uint8_t* dest, size_t count);
+    void ReadBufferedBlock(uint8_t* dest, size_t count) {
+        // position_ + remaining_ never passes the buffer's end; saying so keeps the
+        // compiler's bounds check quiet.
+        if (count <= remaining_ && size_t{position_} + count <= BufferSize) {
+            std::memcpy(dest, buffer_.data() + position_, count);
+            position_ = static_cast<uint16_t>(position_ + count);
+            remaining_ = static_cast<uint16_t>(remaining_ - count);
+            return;
+        }
+        ReadBlockAcrossRefills(dest, count);
+    }
 
     // The file offset of the next byte a read returns (may lie past the end): the file
     // position minus the bytes not yet taken from the buffer.
@@ -47,6 +65,8 @@ public:
     uint16_t Position() const { return position_; }
 
 private:
+    void ReadBlockAcrossRefills(uint8_t* dest, size_t count);
+
     std::span<const uint8_t> file_;
     // Where the next refill starts; a refill always advances it by a whole buffer.
     uint64_t filePosition_ = 0;

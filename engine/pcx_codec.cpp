@@ -149,8 +149,33 @@ void PCXCodec::DecodePCXRow() {
         }
         }
     };
+    // Past the end every byte is a literal 0: the rest of the line is zeros, at once rather
+    // than byte by byte (a header may promise lines of megabytes).
+    auto zeroFrom = [&](size_t index) {
+        switch (layout) {
+        case LineLayout::Bytes:
+            if (index < line_.size()) {
+                std::fill(line_.begin() + static_cast<ptrdiff_t>(index), line_.end(), uint8_t{0});
+            }
+            break;
+        case LineLayout::Planes3:
+            for (size_t plane = index / bytesPerLine; plane < 3; ++plane) {
+                const size_t first = plane == index / bytesPerLine ? index % bytesPerLine : 0;
+                for (size_t i = first; i < planeKeep; ++i) {
+                    line_[plane * planeKeep + i] = 0;
+                }
+            }
+            break;
+        case LineLayout::BitPlanes:
+            break; // zero bits add nothing
+        }
+    };
     size_t produced = 0;
     while (produced < total) {
+        if (Buffer.AtEnd()) {
+            zeroFrom(produced);
+            return;
+        }
         const uint8_t b = Buffer.ReadBufferedByte();
         size_t count = 1;
         uint8_t value = b;

@@ -33,14 +33,21 @@ TJPEGScale PreviewScaleFor(int32_t width, int32_t height) {
 // Draws every picture that is neither a smooth bitmap nor a metafile into a white 24-bit
 // smooth bitmap, which replaces it; transparent parts become white.
 void ConvertToSmoothBitmap(TPicture& picture) {
-    const TGraphic* graphic = picture.Graphic();
+    TGraphic* graphic = picture.Graphic();
     if (graphic == nullptr || picture.As<TSmoothBitmap>() || picture.As<TMetafile>()) {
         return;
     }
     auto bitmap = std::make_unique<TSmoothBitmap>();
-    bitmap->SetSize(graphic->GetWidth(), graphic->GetHeight());
-    bitmap->SetPixelFormat(pf24bit);
-    bitmap->Canvas().Draw(0, 0, *graphic);
+    if (auto* jpeg = dynamic_cast<TJPEGImage*>(graphic)) {
+        // Drawn at its own size, the decoded 24-bit picture would be copied pixel for pixel;
+        // it becomes the bitmap instead, so that a photograph is never held twice.
+        bitmap->TBitmap::operator=(jpeg->TakeBitmap());
+    } else {
+        // 24 bits first: a white picture of that format at once, without a conversion.
+        bitmap->SetPixelFormat(pf24bit);
+        bitmap->SetSize(graphic->GetWidth(), graphic->GetHeight());
+        bitmap->Canvas().Draw(0, 0, *graphic);
+    }
     picture.SetGraphic(std::move(bitmap));
 }
 

@@ -169,38 +169,60 @@ void TGACodec::StoreUnit(const uint8_t* in, uint8_t* out) const {
     }
 }
 
-void TGACodec::ReadTGARow() {
+void TGACodec::StoreUnits(const uint8_t* in, uint8_t* row, size_t first, size_t count) const {
+    uint8_t* out = row + first * storedBytes_;
+    if (unitBytes_ == storedBytes_) {
+        std::memcpy(out, in, count * unitBytes_);
+        return;
+    }
+    for (size_t u = 0; u < count; ++u) {
+        StoreUnit(in + u * unitBytes_, out + u * storedBytes_);
+    }
+}
+
+void TGACodec::StoreRun(const uint8_t* unit, uint8_t* row, size_t first, size_t count) const {
+    uint8_t* out = row + first * storedBytes_;
+    StoreUnit(unit, out);
+    if (storedBytes_ == 1) {
+        std::memset(out + 1, out[0], count - 1);
+        return;
+    }
+    // Three bytes a pixel, written one by one: a call per pixel costs more than the copy.
+    const uint8_t blue = out[0];
+    const uint8_t green = out[1];
+    const uint8_t red = out[2];
+    for (size_t k = 1; k < count; ++k) {
+        out[3 * k] = blue;
+        out[3 * k + 1] = green;
+        out[3 * k + 2] = red;
+    }
+}
+
+void TGACodec::ReadTGARow(uint8_t* row) {
     if (!IsRunLengthType(Header.ImageType)) {
         if (unitBytes_ == storedBytes_) {
-            Buffer.ReadBufferedBlock(row_.data(), row_.size());
+            Buffer.ReadBufferedBlock(row, units_ * storedBytes_);
             return;
         }
         Buffer.ReadBufferedBlock(scratch_.data(), units_ * unitBytes_);
-        for (size_t u = 0; u < units_; ++u) {
-            StoreUnit(scratch_.data() + u * unitBytes_, row_.data() + u * storedBytes_);
-        }
+        StoreUnits(scratch_.data(), row, 0, units_);
         return;
     }
-    uint8_t pixel[4];
     size_t n = 0;
     while (n < units_) {
         const uint8_t h = Buffer.ReadBufferedByte();
         const size_t count = (h & 0x7F) + 1u;
+        const size_t stored = std::min(count, units_ - n);
         if (h & 0x80) {
+            uint8_t pixel[4];
             Buffer.ReadBufferedBlock(pixel, unitBytes_);
-            for (size_t k = 0; k < count && n < units_; ++k, ++n) {
-                StoreUnit(pixel, row_.data() + n * storedBytes_);
-            }
+            StoreRun(pixel, row, n, stored);
         } else {
             // Pixels that pass the end of the row are read and dropped.
-            for (size_t k = 0; k < count; ++k) {
-                Buffer.ReadBufferedBlock(pixel, unitBytes_);
-                if (n < units_) {
-                    StoreUnit(pixel, row_.data() + n * storedBytes_);
-                    ++n;
-                }
-            }
+            Buffer.ReadBufferedBlock(scratch_.data(), count * unitBytes_);
+            StoreUnits(scratch_.data(), row, n, stored);
         }
+        n += stored;
     }
 }
 
@@ -251,15 +273,20 @@ bool TGACodec::ReadTGAFile(std::span<const uint8_t> file, TBitmap& bitmap) {
     bitmap.SetSize(width, height);
 
     row_.assign(units_ * storedBytes_, 0);
-    scratch_.assign(std::max(units_ * unitBytes_, row_.size()), 0);
+    // Room for a row of file units, and for the longest raw packet (128 units).
+    scratch_.assign(std::max({units_ * unitBytes_, row_.size(), size_t{128} * unitBytes_}), 0);
     const bool topDown = (Header.Descriptor & TopDown) != 0;
-    const size_t placed = std::min(row_.size(), bitmap.RowBytes());
+    const bool mirrored = (Header.Descriptor & RightToLeft) != 0;
     for (int32_t i = 0; i < height; ++i) {
-        ReadTGARow();
-        if (Header.Descriptor & RightToLeft) {
-            MirrorRow();
+        uint8_t* scan = bitmap.ScanLine(topDown ? i : height - 1 - i);
+        // Rows in the bitmap's order go straight into it; mirrored ones through the buffer.
+        if (!mirrored) {
+            ReadTGARow(scan);
+            continue;
         }
-        std::memcpy(bitmap.ScanLine(topDown ? i : height - 1 - i), row_.data(), placed);
+        ReadTGARow(row_.data());
+        MirrorRow();
+        std::memcpy(scan, row_.data(), row_.size());
     }
     return true;
 }

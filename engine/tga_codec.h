@@ -61,9 +61,9 @@ public:
     // Reads the header, skips the image ID and reads the colour map into the table; false
     // when the header describes nothing this reader decodes.
     bool ReadTGAHeader();
-    // Reads one row into the row buffer in the bitmap's layout (bytes of 8 pixels for
-    // 1 bit, indices for 8 bits, blue, green, red for more).
-    void ReadTGARow();
+    // Reads one row into row (the row buffer, or a bitmap row that holds it) in the bitmap's
+    // layout (bytes of 8 pixels for 1 bit, indices for 8 bits, blue, green, red for more).
+    void ReadTGARow(uint8_t* row);
     void WriteTGAHeader(std::vector<uint8_t>& out) const;
 
     TGAHeader Header;
@@ -74,12 +74,15 @@ private:
     // True when at least one colour-map entry was read into the table.
     bool ReadColorMap();
     void StoreUnit(const uint8_t* in, uint8_t* out) const;
+    // count file units from in into row from unit first on; one unit count times.
+    void StoreUnits(const uint8_t* in, uint8_t* row, size_t first, size_t count) const;
+    void StoreRun(const uint8_t* unit, uint8_t* row, size_t first, size_t count) const;
     void MirrorRow();
 
-    size_t units_ = 0;       // per row: pixels, or bytes of 8 pixels for 1 bit
-    size_t unitBytes_ = 1;   // bytes of a unit in the file
-    size_t storedBytes_ = 1; // bytes of a unit in the row buffer
-    std::vector<uint8_t> row_;
+    size_t units_ = 0;         // per row: pixels, or bytes of 8 pixels for 1 bit
+    size_t unitBytes_ = 1;     // bytes of a unit in the file
+    size_t storedBytes_ = 1;   // bytes of a unit in the row buffer
+    std::vector<uint8_t> row_; // for rows that are mirrored before they are placed
     std::vector<uint8_t> scratch_;
 };
 

@@ -2,6 +2,7 @@
 // EInOutError, never crash, hang or take more memory than the file holds; what it loaded
 // must be a sound document, and sorting it must give what the literal exchange gives.
 #include "engine/document.h"
+#include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"
 #include "tests/engine/literal_reference.h"
@@ -10,8 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -22,30 +21,6 @@ public:
     int Show(const MessageRequest& request) override {
         return (request.buttons & mbOK) ? mrOk : mrCancel;
     }
-};
-
-class InputFile {
-public:
-    InputFile() {
-        name_ = (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string();
-        const int fd = mkstemp(name_.data());
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-    }
-    ~InputFile() { unlink(name_.c_str()); }
-
-    const std::string& Write(const uint8_t* data, size_t size) {
-        std::FILE* file = std::fopen(name_.c_str(), "wb");
-        if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
-            std::abort();
-        }
-        return name_;
-    }
-
-private:
-    std::string name_;
 };
 
 void Check(bool condition, const char* what) {
@@ -59,7 +34,7 @@ void Check(bool condition, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SilentMessages messages;
-    static InputFile input;
+    static FuzzInputFile input;
     SetMessageService(&messages);
     const std::string& name = input.Write(data, size);
 

@@ -13,6 +13,13 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/metafile.h"
 
+// fontconfig keeps its caches to the end of the process on purpose; LeakSanitizer would
+// report them after the first input that draws text. (Each metafile fuzzer includes this
+// header from its one source file, so the hook is defined once per program.)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace vistrel {
 
 inline void EnsureGuiApplication() {

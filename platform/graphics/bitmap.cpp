@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bmp_codec.h"
@@ -233,6 +234,25 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
     return *this;
 }
 
+TBitmap::TBitmap(TBitmap&& other) noexcept : TGraphic(other) {
+    *this = std::move(other);
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+    if (this != &other) {
+        TGraphic::operator=(other);
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        format_ = other.format_;
+        rowBytes_ = std::exchange(other.rowBytes_, 0);
+        palette_ = std::move(other.palette_);
+        other.palette_.clear();
+        pixels_ = std::move(other.pixels_);
+        other.pixels_.clear();
+    }
+    return *this;
+}
+
 TBitmap::~TBitmap() = default;
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const {
@@ -262,14 +282,14 @@ void TBitmap::LoadFromStream(std::span<const uint8_t> data) {
     TBitmap loaded;
     ReadBMP(data, loaded);
     // Keep what a derived class adds (its flags); take pixels, format and palette.
-    TBitmap::operator=(loaded);
+    TBitmap::operator=(std::move(loaded));
 }
 
 void TBitmap::SaveToStream(std::vector<uint8_t>& out) const {
     WriteBMP(*this, out);
 }
 
-void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format) {
+void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format, uint8_t fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -278,7 +298,7 @@ void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format) {
     }
     const size_t rowBytes = RowBytesOf(format, width);
     try {
-        pixels_.assign(rowBytes * static_cast<size_t>(height), 0);
+        pixels_.assign(rowBytes * static_cast<size_t>(height), fill);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }
@@ -290,7 +310,7 @@ void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format) {
 
 void TBitmap::FillWhite() {
     if (!IsIndexed(format_)) {
-        std::fill(pixels_.begin(), pixels_.end(), uint8_t{0xFF});
+        // Allocated as 0xFF bytes already.
         if (StorageBits() == 32) {
             for (size_t i = 3; i < pixels_.size(); i += 4) {
                 pixels_[i] = 0;
@@ -303,7 +323,7 @@ void TBitmap::FillWhite() {
         }
         return;
     }
-    if (height_ == 0) {
+    if (height_ == 0 || width_ == 0) {
         return;
     }
     // Every row is the same: look the colour up once.
@@ -324,7 +344,8 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
         palette_ = DefaultPaletteFor(format_);
     }
     TBitmap old(*this);
-    Allocate(width, height, format_);
+    // Direct-colour pixels come white from the allocation; the rest FillWhite finishes.
+    Allocate(width, height, format_, IsIndexed(format_) ? 0 : 0xFF);
     FillWhite();
     const int32_t w = std::min(width_, old.width_);
     const int32_t h = std::min(height_, old.height_);
@@ -347,6 +368,10 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
     }
     Allocate(old.width_, old.height_, format);
     palette_ = std::move(palette);
+    // A picture without pixels may still be millions of pixels wide or tall: nothing to do.
+    if (GetEmpty()) {
+        return;
+    }
     std::vector<uint8_t> row(static_cast<size_t>(width_) * 4);
     NearestIndexCache cache(*this);
     for (int32_t y = 0; y < height_; ++y) {

@@ -56,6 +56,10 @@ public:
     TBitmap();
     TBitmap(const TBitmap& other);
     TBitmap& operator=(const TBitmap& other);
+    // Take over the pixels without copying them and leave the source empty; each bitmap
+    // keeps its own canvas.
+    TBitmap(TBitmap&& other) noexcept;
+    TBitmap& operator=(TBitmap&& other) noexcept;
     ~TBitmap() override;
 
     std::unique_ptr<TGraphic> Clone() const override;
@@ -106,7 +110,9 @@ public:
     TCanvas& Canvas();
 
 private:
-    void Allocate(int32_t width, int32_t height, TPixelFormat format);
+    // Every byte of the new pixels is fill.
+    void Allocate(int32_t width, int32_t height, TPixelFormat format, uint8_t fill = 0);
+    // Makes freshly allocated pixels white (for direct colours allocated as 0xFF bytes).
     void FillWhite();
 
     int32_t width_ = 0;

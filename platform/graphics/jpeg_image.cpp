@@ -155,6 +155,19 @@ void TJPEGImage::DIBNeeded() const {
     bitmapScaled_ = scale_ != jsFullSize;
 }
 
+TBitmap TJPEGImage::TakeBitmap() {
+    DIBNeeded();
+    if (!bitmap_) {
+        return TBitmap();
+    }
+    if (!data_) {
+        return *bitmap_;
+    }
+    TBitmap taken(std::move(*bitmap_));
+    bitmap_.reset();
+    return taken;
+}
+
 void TJPEGImage::MakeCompressedData() const {
     TBitmap full;
     // A picture decoded at a reduced scale is not the whole picture.

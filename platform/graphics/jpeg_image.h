@@ -68,6 +68,10 @@ public:
     void JPEGNeeded() const;
     // Decodes when there is no decoded picture yet.
     void DIBNeeded() const;
+    // The decoded picture (decoded first where needed) handed over without a copy; the
+    // image keeps its data and decodes again when next needed. An image made from a bitmap
+    // has no data to decode from: it keeps its picture and hands over a copy.
+    TBitmap TakeBitmap();
 
 private:
     void MakeCompressedData() const;

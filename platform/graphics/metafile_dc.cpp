@@ -20,6 +20,10 @@ constexpr size_t MaxSavedStates = 4096;
 // Glyphs are cached as images (colour fonts always), so the size of a font is bounded: by
 // twice the target's larger side, and absolutely.
 constexpr double MaxFontPixels = 4096;
+// Above this size text is filled as outlines. Qt does so itself for scalable fonts above 64
+// pixels, but draws the boxes of characters no font has from a glyph cache at any size,
+// which a huge turned font makes gigabytes large.
+constexpr int MaxCachedGlyphPixels = 256;
 // The size of the stock fonts: 12 points.
 constexpr double DefaultFontMM = 12 * 25.4 / 72;
 
@@ -959,8 +963,18 @@ void MetafileDC::PaintText(QPointF reference, const QString& text, const std::ve
     }
     painter_.setFont(font);
     painter_.setPen(Color(state_.TextColor));
+    const bool asOutlines = font.pixelSize() > MaxCachedGlyphPixels;
+    const auto draw = [&](QPointF at, const QString& run) {
+        if (!asOutlines) {
+            painter_.drawText(at, run);
+            return;
+        }
+        QPainterPath outlines;
+        outlines.addText(at, font, run);
+        painter_.fillPath(outlines, Color(state_.TextColor));
+    };
     if (offsets.empty()) {
-        painter_.drawText(QPointF(u, v), text);
+        draw(QPointF(u, v), text);
     } else {
         qsizetype i = 0;
         for (double at : offsets) {
@@ -969,7 +983,7 @@ void MetafileDC::PaintText(QPointF reference, const QString& text, const std::ve
             }
             // A surrogate pair is one character with one advance.
             const qsizetype n = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-            painter_.drawText(QPointF(u + at, v), text.mid(i, n));
+            draw(QPointF(u + at, v), text.mid(i, n));
             i += n;
         }
     }

@@ -276,11 +276,20 @@ TEST(PCXRead, MissingDataReadsAsZeros) {
     f.xmax = 1;
     f.ymax = 2;
     f.bytesPerLine = 2;
-    f.data = {0xC6, 0x80}; // the first row only
+    f.data = {0xC6, 0x80, 0x11}; // the first row and one byte of the second
     const TBitmap b = Decoded(f.Build());
     EXPECT_EQ(b.GetPixel(1, 0), RGBColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(b.GetPixel(0, 1), clBlack);
+    EXPECT_EQ(b.GetPixel(0, 1), RGBColor(0x11, 0, 0));
+    EXPECT_EQ(b.GetPixel(1, 1), clBlack);
     EXPECT_EQ(b.GetPixel(1, 2), clBlack);
+
+    // Lines kept as they stand: what the previous line left is not taken over.
+    f.planes = 2;
+    f.data = {0xC4, 0x09, 0x06};
+    const TBitmap two = Decoded(f.Build());
+    EXPECT_EQ(RowStart(two, 0, 4), (Bytes{9, 9, 9, 9}));
+    EXPECT_EQ(RowStart(two, 1, 4), (Bytes{6, 0, 0, 0}));
+    EXPECT_EQ(RowStart(two, 2, 4), (Bytes{0, 0, 0, 0}));
 
     // A header that promises far more than the file holds.
     PCXFile big;

@@ -1,6 +1,7 @@
 #include "platform/graphics/bitmap.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
@@ -39,6 +40,56 @@ TEST(Bitmap, NewPixelsAreWhiteAndResizeKeepsTheTopLeft) {
         EXPECT_EQ(b.GetPixel(0, 0), clBlack) << f;
         EXPECT_EQ(b.GetPixel(4, 3), clWhite) << f;
     }
+}
+
+TEST(Bitmap, AZeroSideInEveryFormatIsEmptyAndGrowsWhite) {
+    // An indexed bitmap without width but with rows once copied rows from no memory.
+    for (TPixelFormat f : {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+        for (const TPoint size : {TPoint{0, 3}, TPoint{3, 0}}) {
+            TBitmap b = MakeBitmap(f, size.X, size.Y);
+            EXPECT_TRUE(b.GetEmpty()) << f;
+            b.SetSize(2, 2);
+            EXPECT_EQ(b.GetPixel(1, 1), clWhite) << f;
+        }
+    }
+    // A BMP file of a few bytes may declare a width or height of millions and no pixels;
+    // converting it once took a row buffer for the width and a pass for every empty row
+    // (minutes for this height).
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    TBitmap wide = MakeBitmap(pf8bit, 1 << 28, 0);
+    wide.SetPixelFormat(pf24bit);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(wide.GetEmpty());
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB more at the peak";
+    TBitmap tall = MakeBitmap(pf8bit, 0, 1 << 28);
+    tall.SetPixelFormat(pf24bit);
+    EXPECT_EQ(tall.PixelFormat(), pf24bit);
+    EXPECT_EQ(tall.Height(), 1 << 28);
+}
+
+TEST(Bitmap, MovingTakesThePixelsAndEachKeepsDrawingOnItself) {
+    TBitmap source = MakeBitmap(pf8bit, 3, 2);
+    source.SetPixel(2, 1, clRed);
+    source.Canvas(); // a canvas made before the move stays with the source
+    TBitmap target = MakeBitmap(pf24bit, 5, 5);
+    target.Canvas();
+    target = std::move(source);
+    EXPECT_EQ(target.PixelFormat(), pf8bit);
+    EXPECT_EQ(target.Width(), 3);
+    EXPECT_EQ(target.GetPixel(2, 1), clRed);
+    EXPECT_EQ(target.Palette().size(), 256u);
+    EXPECT_TRUE(source.GetEmpty());
+
+    target.Canvas().SetPixel(0, 0, clBlue);
+    EXPECT_EQ(target.GetPixel(0, 0), clBlue);
+    source.SetSize(1, 1);
+    source.Canvas().SetPixel(0, 0, clBlack);
+    EXPECT_EQ(source.GetPixel(0, 0), clBlack);
+    const TBitmap built(std::move(target));
+    EXPECT_EQ(built.GetPixel(0, 0), clBlue);
+    EXPECT_TRUE(target.GetEmpty());
 }
 
 TEST(Bitmap, FormatConversionKeepsColoursTheTargetCanHold) {

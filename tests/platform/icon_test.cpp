@@ -10,58 +10,18 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"
-#include "tests/platform/bmp_fixture.h"
+#include "tests/platform/ico_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
 
+using testing::BitmapEntry;
 using testing::BmpFile;
 using testing::BuildDIB;
+using testing::BuildICO;
+using testing::PngEntry;
 using testing::PutLe;
-
-std::vector<uint8_t> BuildICO(const std::vector<std::vector<uint8_t>>& entries) {
-    std::vector<uint8_t> out;
-    PutLe(out, 0, 2);
-    PutLe(out, 1, 2);
-    PutLe(out, static_cast<uint32_t>(entries.size()), 2);
-    size_t offset = 6 + 16 * entries.size();
-    for (const auto& e : entries) {
-        PutLe(out, 0, 4); // size and colour fields of 0: the entry's own header counts
-        PutLe(out, 1, 2);
-        PutLe(out, 0, 2);
-        PutLe(out, static_cast<uint32_t>(e.size()), 4);
-        PutLe(out, static_cast<uint32_t>(offset), 4);
-        offset += e.size();
-    }
-    for (const auto& e : entries) {
-        out.insert(out.end(), e.begin(), e.end());
-    }
-    return out;
-}
-
-// A BMP entry: colour rows (bottom-up, as given) and AND mask rows (top row first here,
-// 1 = transparent).
-std::vector<uint8_t> BitmapEntry(int32_t w, int32_t h, uint16_t bits, std::vector<TColor> palette,
-                                 std::vector<uint8_t> rows, const std::vector<std::string>& mask) {
-    std::vector<uint8_t> dib = BuildDIB({.width = w,
-                                         .height = 2 * h,
-                                         .bits = bits,
-                                         .colorsUsed = static_cast<uint32_t>(palette.size()),
-                                         .palette = palette,
-                                         .pixels = rows});
-    const size_t stride = (static_cast<size_t>(w) + 31) / 32 * 4;
-    for (int32_t y = h - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(stride, 0);
-        for (int32_t x = 0; x < w && !mask.empty(); ++x) {
-            if (mask[y][x] == '1') {
-                row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-            }
-        }
-        dib.insert(dib.end(), row.begin(), row.end());
-    }
-    return dib;
-}
 
 // A solid entry of one colour in the given depth, opaque.
 std::vector<uint8_t> SolidEntry(int32_t w, int32_t h, uint16_t bits, TColor c) {
@@ -84,21 +44,6 @@ std::vector<uint8_t> SolidEntry(int32_t w, int32_t h, uint16_t bits, TColor c) {
         }
     }
     return BitmapEntry(w, h, bits, palette, rows, {});
-}
-
-std::vector<uint8_t> PngEntry(int32_t w, int32_t h, bool alpha,
-                              const std::vector<uint8_t>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
-    std::vector<uint8_t> out(size);
-    EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr));
-    out.resize(size);
-    return out;
 }
 
 std::vector<uint8_t> SolidPng(int32_t w, int32_t h, bool alpha, TColor c) {

@@ -14,10 +14,13 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/picture.h"
+#include "tests/platform/jpeg_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
+
+using testing::EncodeRawJPEG;
 
 // A smooth picture with a sharp-free gradient in every channel, so JPEG's loss stays small.
 TBitmap Gradient(int32_t w, int32_t h) {
@@ -143,6 +146,27 @@ TEST(JPEGImage, DecodesOnceUntilScaleOrSmoothingChange) {
     jpeg.SetScale(jsHalf);
     Decoded(jpeg);
     EXPECT_EQ(decodes, 3);
+}
+
+TEST(JPEGImage, TakingTheDecodedPictureLeavesTheDataToDecodeAgain) {
+    TJPEGImage jpeg;
+    int decodes = 0;
+    jpeg.OnProgress = [&](TProgressStage stage, int) { decodes += stage == psStarting; };
+    jpeg.LoadFromStream(Encoded(Gradient(40, 30), 90, false));
+    jpeg.SetScale(jsHalf);
+    const TBitmap taken = jpeg.TakeBitmap();
+    EXPECT_EQ(taken.Width(), 20);
+    EXPECT_EQ(taken.Height(), 15);
+    EXPECT_EQ(taken.PixelFormat(), pf24bit);
+    EXPECT_EQ(LargestDifference(taken, Decoded(jpeg)), 0);
+    EXPECT_EQ(decodes, 2);
+
+    // Made from a bitmap, the image has nothing to decode from and keeps its picture.
+    TJPEGImage made;
+    made.Assign(Gradient(8, 6));
+    EXPECT_EQ(LargestDifference(made.TakeBitmap(), Gradient(8, 6)), 0);
+    EXPECT_EQ(Decoded(made).Width(), 8);
+    EXPECT_TRUE(TJPEGImage().TakeBitmap().GetEmpty());
 }
 
 TEST(JPEGImage, AnAssignedBitmapIsCompressedWithTheSettingsOfTheMoment) {
@@ -314,38 +338,6 @@ TEST(JPEGImage, AnExceptionOfTheProgressEventPassesAndTheImageStaysUsable) {
     EXPECT_EQ(Decoded(jpeg).Width(), 64);
 }
 
-// Grey and CMYK files, made with libjpeg directly.
-std::vector<uint8_t> EncodeRaw(J_COLOR_SPACE space, int components, int w, int h,
-                               const std::vector<uint8_t>& pixel) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row;
-    for (int x = 0; x < w; ++x) {
-        row.insert(row.end(), pixel.begin(), pixel.end());
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
-}
-
 TEST(JPEGImage, GreyAndCmykPicturesGiveTheirColours) {
     struct Case {
         std::string name;
@@ -355,9 +347,10 @@ TEST(JPEGImage, GreyAndCmykPicturesGiveTheirColours) {
     // libjpeg writes an Adobe marker with CMYK, so the inks are stored inverted, as
     // Photoshop does: red is C=0, M=Y=255, K=0, stored as 255, 0, 0, 255.
     const Case cases[] = {
-        {"grey", EncodeRaw(JCS_GRAYSCALE, 1, 16, 16, {100}), RGBColor(100, 100, 100)},
-        {"CMYK red", EncodeRaw(JCS_CMYK, 4, 16, 16, {255, 0, 0, 255}), RGBColor(255, 0, 0)},
-        {"CMYK dark blue", EncodeRaw(JCS_CMYK, 4, 16, 16, {0, 0, 255, 128}), RGBColor(0, 0, 128)},
+        {"grey", EncodeRawJPEG(JCS_GRAYSCALE, 1, 16, 16, {100}), RGBColor(100, 100, 100)},
+        {"CMYK red", EncodeRawJPEG(JCS_CMYK, 4, 16, 16, {255, 0, 0, 255}), RGBColor(255, 0, 0)},
+        {"CMYK dark blue", EncodeRawJPEG(JCS_CMYK, 4, 16, 16, {0, 0, 255, 128}),
+         RGBColor(0, 0, 128)},
     };
     for (const Case& c : cases) {
         TJPEGImage jpeg;

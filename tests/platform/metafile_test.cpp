@@ -1,6 +1,7 @@
 #include "platform/graphics/metafile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -331,10 +332,11 @@ std::vector<uint8_t> Utf16(const std::u16string& s) {
 }
 
 // An EMF font record: the height and the face name.
-std::vector<uint8_t> EmfFont(uint32_t index, int32_t height, const std::u16string& face) {
+std::vector<uint8_t> EmfFont(uint32_t index, int32_t height, const std::u16string& face,
+                             int32_t escapement = 0) {
     std::vector<uint8_t> b;
     testing::PutLE(b, index, 4);
-    for (int32_t v : {height, 0, 0, 0, 400}) {
+    for (int32_t v : {height, 0, escapement, 0, 400}) {
         testing::PutLE(b, static_cast<uint32_t>(v), 4);
     }
     testing::PutLE(b, 0, 4); // italic, underline, strike-out, charset
@@ -391,6 +393,33 @@ TEST(Metafile, EmfTextIsAlignedOnItsReferencePoint) {
     EXPECT_GT(Count(b, clBlue, Rect(500, 320, 600, 400)), 500);
     EXPECT_EQ(Count(b, clBlue, Rect(0, 402, 1000, 500)), 0);
     EXPECT_GT(Count(b, green, Rect(400, 300, 600, 420)), 500);
+}
+
+TEST(Metafile, HugeTurnedTextOfAScriptNoFontHasStaysWithinMemory) {
+    // Qt draws characters no font has as boxes from a glyph cache, whatever their size;
+    // turned and 16384 pixels high, one box took a 2 GB cache image.
+    EmfBuilder e;
+    e.Bytes(EMR_EXTCREATEFONTINDIRECTW, EmfFont(1, -100000, u"Arial", 132));
+    e.Record(EMR_SELECTOBJECT, {1});
+    e.Record(EMR_SETTEXTCOLOR, {Blue});
+    e.Bytes(EMR_EXTTEXTOUTW, EmfText(10, 10, u"\u0915\u0941", 0, {0, 0, 0, 0}));
+    const TMetafile m = Load(e.Build());
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Render(m, 64, 48);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB more at the peak";
+
+    // Text that large is filled as outlines, and still shows.
+    EmfBuilder large;
+    large.Bytes(EMR_EXTCREATEFONTINDIRECTW, EmfFont(1, -400, u"Arial"));
+    large.Record(EMR_SELECTOBJECT, {1});
+    large.Record(EMR_SETTEXTCOLOR, {Blue});
+    large.Bytes(EMR_EXTTEXTOUTW, EmfText(100, 50, u"H", 0, {0, 0, 0, 0}));
+    const TBitmap b = Render(Load(large.Build()), 1000, 500);
+    EXPECT_GT(Count(b, clBlue, Rect(100, 50, 500, 450)), 20000);
+    EXPECT_EQ(Count(b, clBlue, Rect(0, 0, 98, 500)), 0);
 }
 
 TEST(Metafile, WmfTextOutAndOpaqueExtTextOut) {

@@ -1,0 +1,49 @@
+// libFuzzer target: icon files with BMP and PNG entries.
+#include "fuzz/picture_fuzz_target.h"
+#include "platform/graphics/bmp_codec.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/png_decode.h"
+
+namespace {
+
+using namespace vistrel;
+
+// The largest picture any directory entry declares: the icon may decode any of them.
+FuzzSize LargestEntry(std::span<const uint8_t> d) {
+    FuzzSize largest;
+    uint64_t largestArea = 0;
+    const size_t count = FuzzLe16(d, 4);
+    for (size_t i = 0; i < count && 6 + 16 * (i + 1) <= d.size(); ++i) {
+        const size_t at = 6 + 16 * i;
+        const size_t bytes = FuzzLe32(d, at + 8);
+        const size_t offset = FuzzLe32(d, at + 12);
+        if (offset >= d.size()) {
+            continue;
+        }
+        const auto entry = d.subspan(offset, std::min(bytes, d.size() - offset));
+        int64_t w = 0;
+        int64_t h = 0;
+        if (IsPNG(entry)) {
+            if (const auto png = PeekPNGHeader(entry)) {
+                w = png->Width;
+                h = png->Height;
+            }
+        } else if (const auto dib = PeekDIBHeader(entry)) {
+            w = dib->Width;
+            h = dib->Height / 2;
+        }
+        if (static_cast<uint64_t>(w) * static_cast<uint64_t>(h) >= largestArea) {
+            largestArea = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
+            largest.emplace(w, h);
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    TIcon icon;
+    return FuzzPicture(LargestEntry(bytes), icon, [&] { icon.LoadFromStream(bytes); });
+}
