@@ -221,9 +221,9 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pla
 
 // Esc in the player's window; the exit code of the program.
 std::optional<int> PressEscape(const std::string& display, ChildProcess& player) {
-    RunForOutput({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(player.Pid()), "--name", "Vistrel", "windowfocus", "--sync", "key",
-                  "Escape"},
+    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+                  std::to_string(player.Pid()), "--name", "^Velm-Software Vistrel", "windowfocus",
+                  "--sync", "key", "Escape"},
                  EnvironmentWith({{"DISPLAY", display}}), 20s);
     return player.WaitForExit(20s);
 }
