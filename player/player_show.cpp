@@ -1,14 +1,11 @@
 #include "player/player_show.h"
 
 #include <filesystem>
-#include <new>
 #include <system_error>
 
 #include "engine/document.h"
 #include "engine/settings.h"
 #include "engine/show_controller.h"
-#include "platform/exceptions.h"
-#include "platform/message_service.h"
 #include "platform/timer.h"
 #include "player/player_start.h"
 
@@ -19,10 +16,6 @@ namespace {
 bool IsExistingFile(const std::string& name) {
     std::error_code ec;
     return std::filesystem::is_regular_file(name, ec);
-}
-
-void ShowErrorBox(const std::string& text) {
-    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
 }
 
 } // namespace
@@ -57,17 +50,7 @@ void PlayerShow::InfoBtnClick() {
 bool PlayerShow::OpenNextShow(const std::string& Name) {
     show_.CloseComments();
     TVistrel* document = show_.Document();
-    bool loaded = false;
-    if (document != nullptr) {
-        try {
-            loaded = document->LoadFromFile(Name);
-        } catch (const std::bad_alloc&) {
-            ShowErrorBox(EOutOfMemory().Message);
-        } catch (const std::exception& e) {
-            ShowErrorBox(e.what());
-        }
-    }
-    if (!loaded) {
+    if (document == nullptr || !LoadShowDocument(*document, Name)) {
         loadFailed_ = true;
         services_.CloseWindow();
         return false;

@@ -22,6 +22,7 @@
 #include "tests/platform/bmp_fixture.h"
 #include "tests/platform/metafile_builders.h"
 #include "tests/player/child_process.h"
+#include "tests/player/player_test_support.h"
 #include "tests/player/xwd_screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,15 +74,6 @@ struct SolidPicture {
     TColor Colour;
 };
 
-TBitmap Solid(int32_t width, int32_t height, TColor colour) {
-    TBitmap b;
-    b.SetPixelFormat(pf24bit);
-    b.SetSize(width, height);
-    b.Canvas().Brush.Color = colour;
-    b.Canvas().FillRect(Rect(0, 0, width, height));
-    return b;
-}
-
 std::vector<uint8_t> SolidIcon(TColor colour) {
     constexpr int32_t Side = 32;
     std::vector<uint8_t> pixels;
@@ -123,7 +115,7 @@ void WritePicture(const TempDir& dir, const SolidPicture& picture) {
     } else if (extension == ".emf") {
         bytes = SolidMetafile(picture.Colour);
     } else {
-        SavePictureFile(Solid(64, 48, picture.Colour), name);
+        SavePictureFile(SolidBitmap(64, 48, picture.Colour), name);
         return;
     }
     std::ofstream(name, std::ios::binary)

@@ -11,6 +11,7 @@
 #include "engine/player_settings_file.h"
 #include "engine/settings.h"
 #include "player/player_start.h"
+#include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,27 +49,18 @@ public:
 class PlayerRunTest : public ::testing::Test {
 protected:
     PlayerRunTest() {
-        RestoreDefaultSettings();
-        savedAppDir_ = AppDir;
-        AppDir = dir.path().string() + "/";
         ApplicationTitle() = PlayerTitle;
         show = dir.write("Schau.vsq", "x");
-    }
-    ~PlayerRunTest() override {
-        AppDir = savedAppDir_;
-        RestoreDefaultSettings();
     }
     void WriteSettings(const std::string& text) const {
         dir.write(PlayerSettingsFileName, "[Player]\n" + text);
     }
 
     testing::TempDir dir;
+    testing::ProgramFolderSettings settings{dir.path().string()};
     testing::RecordingMessages messages;
     FakePlayerWindows windows;
     std::string show;
-
-private:
-    std::string savedAppDir_;
 };
 
 TEST_F(PlayerRunTest, ACancelledDialogEndsAtOnceWithoutAWindow) {

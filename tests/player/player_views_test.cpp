@@ -24,6 +24,7 @@
 #include "player/views/choose_show_file.h"
 #include "player/views/player_windows.h"
 #include "tests/engine/fake_picture_loader.h"
+#include "tests/player/player_test_support.h"
 #include "tests/support/fake_music_player.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -45,24 +46,9 @@ void ProcessDeletes() {
 
 class PlayerViewsTest : public ::testing::Test {
 protected:
-    PlayerViewsTest() {
-        RestoreDefaultSettings();
-        savedAppDir_ = AppDir;
-        AppDir = dir.path().string() + "/";
-    }
-    ~PlayerViewsTest() override {
-        AppDir = savedAppDir_;
-        RestoreDefaultSettings();
-    }
-
     // A solid info picture of 400 × 300 in AppDir.
     void WriteInfoPicture() const {
-        TBitmap picture;
-        picture.SetPixelFormat(pf24bit);
-        picture.SetSize(400, 300);
-        picture.Canvas().Brush.Color = InfoColour;
-        picture.Canvas().FillRect(Rect(0, 0, 400, 300));
-        SavePictureFile(picture, dir.file("Vistrel.jpg"));
+        SavePictureFile(SolidBitmap(400, 300, InfoColour), dir.file("Vistrel.jpg"));
     }
 
     static bool Near(TColor a, TColor b) {
@@ -72,10 +58,8 @@ protected:
     }
 
     TempDir dir;
+    ProgramFolderSettings settings{dir.path().string()};
     RecordingMessages messages;
-
-private:
-    std::string savedAppDir_;
 };
 
 TEST_F(PlayerViewsTest, TheInfoWindowShowsTheVersionAndTheInfoPictureFromTheProgramFolder) {
