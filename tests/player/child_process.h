@@ -1,6 +1,6 @@
 #pragma once
 // Programs the end-to-end tests start: an argument vector and an environment, never a
-// shell. A program still running when its object goes is killed.
+// shell. A program still running when its object goes is ended.
 
 #include <sys/types.h>
 
