@@ -100,17 +100,20 @@ void ShowController::SetRunning(bool running) {
     view_.SetStartPauseButtons(!running, running);
 }
 
-bool ShowController::PlayFile(const std::string& FileName) {
-    auto document = std::make_unique<TVistrel>();
-    bool loaded = false;
+bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
     try {
-        loaded = document->LoadFromFile(ExpandFileName(FileName));
+        return Document.LoadFromFile(FileName);
     } catch (const std::bad_alloc&) {
         ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
         ShowErrorBox(e.what());
     }
-    if (!loaded) {
+    return false;
+}
+
+bool ShowController::PlayFile(const std::string& FileName) {
+    auto document = std::make_unique<TVistrel>();
+    if (!LoadShowDocument(*document, ExpandFileName(FileName))) {
         view_.Close();
         return false;
     }

@@ -30,6 +30,10 @@ class TPicture;
 class TTimer;
 class TVistrel;
 
+// Loads a show file into Document (which reports its own errors); an exception that leaves
+// the loader is shown in an error box. True when the document holds the file.
+bool LoadShowDocument(TVistrel& Document, const std::string& FileName);
+
 // The virtual keys the show answers.
 enum : uint16_t { VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_RIGHT = 39 };
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -93,7 +94,7 @@ TShowForm::TShowForm(Services services, QWidget* parent)
     MakeBlack(this);
     setFocusPolicy(Qt::StrongFocus);
     // The place of the normal window state; the window starts maximized without a border.
-    setGeometry(398, 219, 687, 470);
+    setGeometry(normalGeometry_);
     setWindowState(Qt::WindowFullScreen);
 
     loader_ = services.Loader ? std::move(services.Loader) : std::make_unique<FilePictureLoader>();
@@ -136,7 +137,11 @@ void TShowForm::BuildControls() {
     NavigationBarPanel = new QWidget(this);
     NavigationBarPanel->setFixedHeight(NavigationBarHeight);
     NavigationBarPanel->setAutoFillBackground(true);
-    NavigationBarPanel->setPalette(QApplication::palette());
+    // The system's colours, every role set: a palette that sets none would inherit the
+    // window's black, and the file name would be black on black.
+    QPalette system = QApplication::palette();
+    system.setResolveMask(~QPalette::ResolveMask(0));
+    NavigationBarPanel->setPalette(system);
     auto* bar = new QHBoxLayout(NavigationBarPanel);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
@@ -299,7 +304,20 @@ void TShowForm::SetMusicButtonEnabled(bool Value) {
 
 void TShowForm::SetWindowMode(ShowWindowMode Mode) {
     const bool fullScreen = Mode == ShowWindowMode::FullScreen;
-    setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+    // The place itself too, since an X server without a window manager (a kiosk) ignores
+    // the full-screen state; set before the state, which a new geometry would clear.
+    if (fullScreen) {
+        if (!isFullScreen()) {
+            normalGeometry_ = geometry();
+        }
+        if (const QScreen* shownOn = screen()) {
+            setGeometry(shownOn->geometry());
+        }
+        setWindowState(Qt::WindowFullScreen);
+    } else {
+        setWindowState(Qt::WindowNoState);
+        setGeometry(normalGeometry_);
+    }
     SetWindowFlagKeepShown(*this, Qt::FramelessWindowHint, fullScreen);
 }
 

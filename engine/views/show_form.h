@@ -113,6 +113,7 @@ private:
     void SetCommentsText(const std::string& Text) override;
     void ShowDelayDialog(TVistrel& Show) override;
 
+    QRect normalGeometry_{398, 219, 687, 470}; // the place of the normal window state
     QtTimer slydeTimer_;
     QtTimer musicPoll_;
     std::unique_ptr<ShowPictureLoader> loader_;

@@ -1,23 +1,19 @@
 // Draws the pictures of the bundled demo show and writes them, with the show itself, into
 // one folder: make_demo_show OUTDIR ICON METAFILE
-// Every picture is written by the system's own writers (JPEG, BMP, PCX, Targa) and
-// libpng (PNG), so playing the show exercises every reader.
+// Every raster picture is written by SavePictureFile, so playing the show exercises every
+// reader.
 #include <QGuiApplication>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <png.h>
 
 #include "engine/color_routines.h"
 #include "engine/document.h"
-#include "engine/pcx_image.h"
-#include "engine/png_image.h"
-#include "engine/tga_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/jpeg_image.h"
+#include "player/demo/picture_files.h"
 
 using namespace vistrel;
 
@@ -115,26 +111,6 @@ TBitmap Circles() {
     return b;
 }
 
-void WritePng(const TBitmap& picture, const std::string& fileName) {
-    TPngImageRef image(new TPngImage);
-    image->Width = static_cast<uint32_t>(picture.Width());
-    image->Height = static_cast<uint32_t>(picture.Height());
-    image->BitDepth = 8;
-    image->ColorType = PNG_COLOR_TYPE_RGB;
-    image->BytesPerPixel = 3;
-    image->AllocateRows();
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        const uint8_t* s = picture.ScanLine(y);
-        uint8_t* d = image->Rows[static_cast<size_t>(y)];
-        for (int32_t x = 0; x < picture.Width(); ++x) {
-            d[3 * x] = s[3 * x + 2];
-            d[3 * x + 1] = s[3 * x + 1];
-            d[3 * x + 2] = s[3 * x];
-        }
-    }
-    image->WriteToFile(fileName);
-}
-
 TPicInfoObject Entry(const std::string& fileName, const std::string& comment) {
     TPicInfoObject entry;
     entry.FileName = fileName;
@@ -155,18 +131,11 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     try {
         fs::create_directories(out);
-        TJPEGImage jpeg;
-        jpeg.Assign(ColourWheel());
-        jpeg.SetCompressionQuality(90);
-        jpeg.SaveToFile((out / "Farbkreis.jpg").string());
-        Gradient().SaveToFile((out / "Verlauf.bmp").string());
-        TPCXImage pcx;
-        pcx.Assign(Checkerboard());
-        pcx.SaveToFile((out / "Schachbrett.pcx").string());
-        TTGAImage tga;
-        tga.Assign(Lettering());
-        tga.SaveToFile((out / "Schrift.tga").string());
-        WritePng(Circles(), (out / "Kreise.png").string());
+        SavePictureFile(ColourWheel(), (out / "Farbkreis.jpg").string());
+        SavePictureFile(Gradient(), (out / "Verlauf.bmp").string());
+        SavePictureFile(Checkerboard(), (out / "Schachbrett.pcx").string());
+        SavePictureFile(Lettering(), (out / "Schrift.tga").string());
+        SavePictureFile(Circles(), (out / "Kreise.png").string());
         fs::copy_file(argv[2], out / "Symbol.ico", fs::copy_options::overwrite_existing);
         fs::copy_file(argv[3], out / "Formen.emf", fs::copy_options::overwrite_existing);
 

@@ -8,6 +8,7 @@
 #include "tests/engine/show_test_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColorDialog>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -118,6 +119,9 @@ TEST_F(ShowFormTest, LeftClickTogglesTheNavigationBarAndTheZoomedPictureFollows)
     Open();
     const int withBar = form->SlydeScrollBox->height();
     EXPECT_EQ(form->NavigationBarPanel->height(), 27);
+    // The bar has the system's colours, not the black of the window around it.
+    const QImage bar = form->NavigationBarPanel->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(238, 13), QApplication::palette().color(QPalette::Window));
     QTest::mouseClick(form->SlydeImage, Qt::LeftButton);
     EXPECT_FALSE(form->NavigationBarPanel->isVisible());
     EXPECT_EQ(form->SlydeScrollBox->height(), withBar + 27);

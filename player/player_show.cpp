@@ -1,0 +1,64 @@
+#include "player/player_show.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/document.h"
+#include "engine/settings.h"
+#include "engine/show_controller.h"
+#include "platform/timer.h"
+#include "player/player_start.h"
+
+namespace vistrel {
+
+namespace {
+
+bool IsExistingFile(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
+} // namespace
+
+PlayerShow::PlayerShow(ShowController& Show, PlayerShowServices Services)
+    : show_(Show), services_(std::move(Services)) {
+    show_.OnExit = [this] { ExitBtnClick(); };
+    show_.OnInfo = [this] { InfoBtnClick(); };
+}
+
+void PlayerShow::ExitBtnClick() {
+    if (!ChooseNewVistrelAfterExit) {
+        services_.CloseWindow();
+        return;
+    }
+    show_.CloseMusic();
+    show_.SlydeTimer().SetEnabled(false);
+    const std::string chosen = services_.ChooseShowFile ? services_.ChooseShowFile() : "";
+    if (!chosen.empty() && IsExistingFile(ExpandFileName(chosen))) {
+        OpenNextShow(ExpandFileName(chosen));
+    } else {
+        services_.CloseWindow();
+    }
+}
+
+void PlayerShow::InfoBtnClick() {
+    if (services_.ShowInfo) {
+        services_.ShowInfo();
+    }
+}
+
+bool PlayerShow::OpenNextShow(const std::string& Name) {
+    show_.CloseComments();
+    TVistrel* document = show_.Document();
+    if (document == nullptr || !LoadShowDocument(*document, Name)) {
+        loadFailed_ = true;
+        services_.CloseWindow();
+        return false;
+    }
+    show_.StartShow(document, false);
+    show_.SlydeTimer().SetInterval(show_.ShowDelay());
+    show_.NextPicture(true);
+    return true;
+}
+
+} // namespace vistrel
