@@ -27,7 +27,8 @@ int VistrelPlayerMain(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
     }
     ApplicationTitle() = PlayerTitle;
-    QApplication::setApplicationDisplayName(QString::fromStdString(PlayerTitle));
+    // The name, not the display name: Qt would append a display name to every window title.
+    QApplication::setApplicationName(QString::fromStdString(PlayerTitle));
     QtMessageService messages;
     SetMessageService(&messages);
     QtShellOpenService shell;
