@@ -72,14 +72,14 @@ TColor FirstPixel(const TIcon& icon) {
 }
 
 TEST(Icon, ShowsThe32By32EntryWithTheMostColoursElseTheLargest) {
-    struct Spec {
+    struct EntryShape {
         int32_t w;
         int32_t h;
         uint16_t bits; // 0: a PNG entry with alpha
     };
     struct Case {
         std::string name;
-        std::vector<Spec> entries;
+        std::vector<EntryShape> entries;
         size_t shown;
     };
     const Case cases[] = {
@@ -91,14 +91,14 @@ TEST(Icon, ShowsThe32By32EntryWithTheMostColoursElseTheLargest) {
     for (const Case& c : cases) {
         std::vector<std::vector<uint8_t>> entries;
         for (size_t i = 0; i < c.entries.size(); ++i) {
-            const Spec& s = c.entries[i];
+            const EntryShape& s = c.entries[i];
             const TColor colour = RGBColor(static_cast<uint8_t>(10 + 40 * i), 0, 0);
             entries.push_back(s.bits == 0 ? SolidPng(s.w, s.h, true, colour)
                                           : SolidEntry(s.w, s.h, s.bits, colour));
         }
         TIcon icon;
         icon.LoadFromStream(BuildICO(entries));
-        const Spec& shown = c.entries[c.shown];
+        const EntryShape& shown = c.entries[c.shown];
         EXPECT_EQ(icon.GetWidth(), shown.w) << c.name;
         EXPECT_EQ(icon.GetHeight(), shown.h) << c.name;
         EXPECT_EQ(FirstPixel(icon), RGBColor(static_cast<uint8_t>(10 + 40 * c.shown), 0, 0))
