@@ -44,6 +44,14 @@ bool BinaryFile::TryOpen(const std::string& fileName, OpenMode mode) {
         streamMode = "w+b";
         break;
     }
+    // A file without any write permission is read-only, as on Windows, even for root;
+    // checked before the open, which would already truncate it.
+    struct stat existing {};
+    if (mode != OpenMode::Read && ::stat(fileName.c_str(), &existing) == 0 &&
+        S_ISREG(existing.st_mode) && (existing.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
     const int fd = ::open(fileName.c_str(), flags, 0666);
     if (fd < 0) {
         return false;

@@ -222,9 +222,7 @@ TEST(QVFile, OpenFailuresRaiseTheirCodes) {
 }
 
 TEST(QVFile, ReadOnlyFileFailsInReadWriteMode) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root may write every file";
-    }
+    // A file without write permission counts as read-only, as on Windows, also for root.
     TempDir dir;
     const std::string name = dir.write("ro.qv", ContainerFile(0, {}));
     chmod(name.c_str(), 0444);
@@ -232,6 +230,11 @@ TEST(QVFile, ReadOnlyFileFailsInReadWriteMode) {
               ExpectedMessage(name, -2));
     c_qvfile reading(name, c_qvfile::ModeRead);
     EXPECT_EQ(reading.Mode, c_qvfile::ModeReading);
+    // Creating over it fails without truncating it.
+    const std::string before = ReadFileBytes(name);
+    EXPECT_EQ(QVFileErrorOf([&] { c_qvfile file(name, c_qvfile::ModeCreate); }),
+              ExpectedMessage(name, -7));
+    EXPECT_EQ(ReadFileBytes(name), before);
 }
 
 TEST(QVFile, DamagedChunkHeadersFailBeforeAnySeek) {
