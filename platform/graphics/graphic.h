@@ -75,7 +75,8 @@ protected:
 // Reads a whole file; raises EInOutError when it cannot. Files larger than maxBytes
 // raise EInvalidGraphic, so no picture file can make us allocate without bound.
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
-// Writes a whole file (replacing it); raises EInOutError when it cannot.
+// Writes a whole file, replacing the old one only when every byte is written; raises
+// EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
 void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data);
 
 // The largest picture file the picture classes read (1 GiB).
