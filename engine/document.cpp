@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "platform/binary_file.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
 #include "platform/replacement_file.h"
@@ -141,16 +142,6 @@ int CompareTextAscii(std::string_view a, std::string_view b) {
         }
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-// From the last period on, unless a folder separator or drive colon follows it.
-std::string_view ExtensionOf(std::string_view name) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos ||
-        name.find_first_of("\\/:", dot + 1) != std::string_view::npos) {
-        return {};
-    }
-    return name.substr(dot);
 }
 
 } // namespace
@@ -357,7 +348,7 @@ void TVistrel::Sort(TPicCompare Compare) {
         size_t begin = 0;
         for (const size_t end : ends) {
             names.emplace_back(text.data() + begin, end - begin);
-            extensions.push_back(ExtensionOf(names.back()));
+            extensions.push_back(FileExtension(names.back()));
             begin = end;
         }
         const bool down = Compare == CompareNameDown || Compare == CompareExtDown;
@@ -392,7 +383,7 @@ int TVistrel::CompareNameDown(const TPicInfoObject& A, const TPicInfoObject& B) 
 }
 
 int TVistrel::CompareExtUp(const TPicInfoObject& A, const TPicInfoObject& B) {
-    const int byExtension = CompareTextAscii(ExtensionOf(A.FileName), ExtensionOf(B.FileName));
+    const int byExtension = CompareTextAscii(FileExtension(A.FileName), FileExtension(B.FileName));
     return byExtension != 0 ? byExtension : CompareNameUp(A, B);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text_routines.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/int_conversion.h"
 #include "platform/numbers.h"
 #include "platform/text_encoding.h"
@@ -17,11 +18,7 @@ std::string IncludeTrailingBackslash(const std::string& S) {
 }
 
 std::string RemoveFileExt(const std::string& S) {
-    const auto period = S.rfind('.');
-    if (period == std::string::npos || S.find_first_of("/\\:", period + 1) != std::string::npos) {
-        return S;
-    }
-    return S.substr(0, period);
+    return S.substr(0, S.size() - FileExtension(S).size());
 }
 
 int32_t HexToInt(const std::string& S) {

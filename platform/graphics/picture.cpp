@@ -1,4 +1,5 @@
 #include "platform/graphics/picture.h"
+#include "platform/file_names.h"
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -31,15 +32,8 @@ TPictureFormatList& PictureFormats() {
 }
 
 std::string PictureExtension(std::string_view fileName) {
-    const size_t dot = fileName.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return "";
-    }
-    const std::string_view ext = fileName.substr(dot + 1);
-    if (ext.find_first_of("/\\:") != std::string_view::npos) {
-        return "";
-    }
-    return std::string(ext);
+    const std::string_view ext = FileExtension(fileName);
+    return std::string(ext.empty() ? ext : ext.substr(1));
 }
 
 void TPicture::Assign(const TGraphic* graphic) {
