@@ -1,7 +1,7 @@
 #include "platform/graphics/picture.h"
-#include "platform/file_names.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/text_encoding.h"
 
