@@ -20,7 +20,7 @@
 namespace {
 
 using namespace vistrel;
-using testing::PutLe;
+using testing::PutLE;
 using Bytes = std::vector<uint8_t>;
 
 constexpr TColor Lime = RGBColor(0, 255, 0);
@@ -230,12 +230,12 @@ Bytes Tga(uint8_t type, uint16_t w, uint16_t h, uint8_t depth, uint8_t descripto
           uint8_t mapDepth, const Bytes& data) {
     Bytes out = {4, static_cast<uint8_t>(map.empty() ? 0 : 1), type};
     const size_t entry = (mapDepth + 7u) / 8u;
-    PutLe(out, 0, 2);
-    PutLe(out, map.empty() ? 0 : static_cast<uint32_t>(map.size() / entry), 2);
+    PutLE(out, 0, 2);
+    PutLE(out, map.empty() ? 0 : static_cast<uint32_t>(map.size() / entry), 2);
     out.push_back(mapDepth);
-    PutLe(out, 0, 4);
-    PutLe(out, w, 2);
-    PutLe(out, h, 2);
+    PutLE(out, 0, 4);
+    PutLE(out, w, 2);
+    PutLE(out, h, 2);
     out.push_back(depth);
     out.push_back(descriptor);
     out.insert(out.end(), {'s', 'e', 'e', 'd'});

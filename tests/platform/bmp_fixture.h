@@ -1,6 +1,7 @@
 #pragma once
 // BMP files and bare DIBs put together byte by byte, for the picture-format tests.
 
+#include "tests/support/little_endian.h"
 #include <cstdint>
 #include <vector>
 
@@ -22,44 +23,38 @@ struct BmpFile {
     bool packed = false;              // pixel offset 0 in the file header
 };
 
-inline void PutLe(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-}
-
 // Info header, masks, palette and pixels.
 inline std::vector<uint8_t> BuildDIB(const BmpFile& f) {
     std::vector<uint8_t> out;
     const size_t entry = f.headerSize == 12 ? 3 : 4;
     if (f.headerSize == 12) {
-        PutLe(out, 12, 4);
-        PutLe(out, static_cast<uint32_t>(f.width), 2);
-        PutLe(out, static_cast<uint32_t>(f.height), 2);
-        PutLe(out, 1, 2);
-        PutLe(out, f.bits, 2);
+        PutLE(out, 12, 4);
+        PutLE(out, static_cast<uint32_t>(f.width), 2);
+        PutLE(out, static_cast<uint32_t>(f.height), 2);
+        PutLE(out, 1, 2);
+        PutLE(out, f.bits, 2);
     } else {
-        PutLe(out, f.headerSize, 4);
-        PutLe(out, static_cast<uint32_t>(f.width), 4);
-        PutLe(out, static_cast<uint32_t>(f.height), 4);
-        PutLe(out, 1, 2);
-        PutLe(out, f.bits, 2);
-        PutLe(out, f.compression, 4);
-        PutLe(out, f.sizeImage, 4);
-        PutLe(out, 0, 4); // resolution
-        PutLe(out, 0, 4);
-        PutLe(out, f.colorsUsed, 4);
-        PutLe(out, 0, 4);
+        PutLE(out, f.headerSize, 4);
+        PutLE(out, static_cast<uint32_t>(f.width), 4);
+        PutLE(out, static_cast<uint32_t>(f.height), 4);
+        PutLE(out, 1, 2);
+        PutLE(out, f.bits, 2);
+        PutLE(out, f.compression, 4);
+        PutLE(out, f.sizeImage, 4);
+        PutLE(out, 0, 4); // resolution
+        PutLE(out, 0, 4);
+        PutLE(out, f.colorsUsed, 4);
+        PutLE(out, 0, 4);
         const bool inHeader = f.headerSize >= 52 && f.headerSize != 64;
         if (inHeader) {
             for (uint32_t m : f.masks) {
-                PutLe(out, m, 4);
+                PutLE(out, m, 4);
             }
         }
         out.resize(f.headerSize, 0); // the rest of a longer header is 0
         if (f.headerSize == 40) {
             for (uint32_t m : f.masks) {
-                PutLe(out, m, 4);
+                PutLE(out, m, 4);
             }
         }
     }
@@ -81,9 +76,9 @@ inline std::vector<uint8_t> BuildBMP(const BmpFile& f) {
     const size_t masksBehind = f.headerSize == 40 ? f.masks.size() * 4 : 0;
     const size_t offBits = 14 + f.headerSize + masksBehind + f.palette.size() * entry;
     std::vector<uint8_t> out = {'B', 'M'};
-    PutLe(out, static_cast<uint32_t>(14 + dib.size()), 4);
-    PutLe(out, 0, 4);
-    PutLe(out, f.packed ? 0 : static_cast<uint32_t>(offBits), 4);
+    PutLE(out, static_cast<uint32_t>(14 + dib.size()), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, f.packed ? 0 : static_cast<uint32_t>(offBits), 4);
     out.insert(out.end(), dib.begin(), dib.end());
     return out;
 }

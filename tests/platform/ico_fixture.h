@@ -15,16 +15,16 @@ namespace vistrel::testing {
 inline std::vector<uint8_t> BuildICO(const std::vector<std::vector<uint8_t>>& entries,
                                      uint16_t type = 1) {
     std::vector<uint8_t> out;
-    PutLe(out, 0, 2);
-    PutLe(out, type, 2);
-    PutLe(out, static_cast<uint32_t>(entries.size()), 2);
+    PutLE(out, 0, 2);
+    PutLE(out, type, 2);
+    PutLE(out, static_cast<uint32_t>(entries.size()), 2);
     size_t offset = 6 + 16 * entries.size();
     for (const auto& e : entries) {
-        PutLe(out, 0, 4); // size and colour fields of 0: the entry's own header counts
-        PutLe(out, 1, 2);
-        PutLe(out, 0, 2);
-        PutLe(out, static_cast<uint32_t>(e.size()), 4);
-        PutLe(out, static_cast<uint32_t>(offset), 4);
+        PutLE(out, 0, 4); // size and colour fields of 0: the entry's own header counts
+        PutLE(out, 1, 2);
+        PutLE(out, 0, 2);
+        PutLE(out, static_cast<uint32_t>(e.size()), 4);
+        PutLE(out, static_cast<uint32_t>(offset), 4);
         offset += e.size();
     }
     for (const auto& e : entries) {

@@ -21,7 +21,7 @@ using testing::BmpFile;
 using testing::BuildDIB;
 using testing::BuildICO;
 using testing::PngEntry;
-using testing::PutLe;
+using testing::PutLE;
 
 // A solid entry of one colour in the given depth, opaque.
 std::vector<uint8_t> SolidEntry(int32_t w, int32_t h, uint16_t bits, TColor c) {

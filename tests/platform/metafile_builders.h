@@ -1,6 +1,7 @@
 #pragma once
 // Small metafiles made in code, record by record, for the metafile tests.
 
+#include "tests/support/little_endian.h"
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace vistrel::testing {
-
-inline void PutLE(std::vector<uint8_t>& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-}
 
 // WMF records: a function number and its 16-bit parameters as they stand in the file.
 class WmfBuilder {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/little_endian.h"
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -16,12 +17,6 @@
 
 namespace vistrel::testing {
 namespace {
-
-void PutLE(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
 
 // A 16-bit stereo WAV at 44100 Hz with a 440 Hz tone.
 std::string ToneWav(double seconds) {

@@ -83,14 +83,14 @@ std::vector<uint8_t> SolidIcon(TColor colour) {
     std::vector<uint8_t> dib = BuildDIB({.width = Side, .height = 2 * Side, .pixels = pixels});
     dib.resize(dib.size() + Side * 4, 0); // the AND mask: every pixel opaque
     std::vector<uint8_t> ico;
-    PutLe(ico, 0, 2);
-    PutLe(ico, 1, 2); // an icon
-    PutLe(ico, 1, 2); // one entry
+    PutLE(ico, 0, 2);
+    PutLE(ico, 1, 2); // an icon
+    PutLE(ico, 1, 2); // one entry
     ico.insert(ico.end(), {Side, Side, 0, 0});
-    PutLe(ico, 1, 2);
-    PutLe(ico, 24, 2);
-    PutLe(ico, static_cast<uint32_t>(dib.size()), 4);
-    PutLe(ico, 22, 4);
+    PutLE(ico, 1, 2);
+    PutLE(ico, 24, 2);
+    PutLE(ico, static_cast<uint32_t>(dib.size()), 4);
+    PutLE(ico, 22, 4);
     ico.insert(ico.end(), dib.begin(), dib.end());
     return ico;
 }
