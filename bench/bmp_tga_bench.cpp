@@ -11,9 +11,9 @@
 
 #include "bench/bench.h"
 #include "bench/bench_pictures.h"
-#include "engine/smooth_bitmap.h"
-#include "engine/tga_codec.h"
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/tga_codec.h"
+#include "engine/pictures/formats/tga_image.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 
 namespace vistrel::bench {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/bench.h"
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

@@ -1,7 +1,7 @@
 // Section "document": loading and sorting must cost the same per picture at every size.
 #include "bench/bench.h"
 
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "tests/support/temp_dir.h"
 
 #include <random>

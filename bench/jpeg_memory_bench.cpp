@@ -14,7 +14,7 @@
 
 #include "bench/bench.h"
 #include "bench/bench_pictures.h"
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"

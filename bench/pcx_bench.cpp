@@ -6,8 +6,8 @@
 
 #include "bench/bench.h"
 #include "bench/bench_pictures.h"
-#include "engine/pcx_codec.h"
-#include "engine/pcx_image.h"
+#include "engine/pictures/formats/pcx_codec.h"
+#include "engine/pictures/formats/pcx_image.h"
 
 namespace vistrel::bench {
 namespace {

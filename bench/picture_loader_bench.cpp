@@ -7,7 +7,7 @@
 
 #include "bench/bench.h"
 #include "bench/bench_pictures.h"
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 #include "platform/graphics/picture.h"
 #include "tests/support/temp_dir.h"
 

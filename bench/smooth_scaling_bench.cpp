@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/smooth_bitmap.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/graphics/canvas.h"
 
 namespace vistrel {

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a document file, of either format. Loading must end with a result or
 // EInOutError, never crash, hang or take more memory than the file holds; what it loaded
 // must be a sound document, and sorting it must give what the literal exchange gives.
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"

@@ -1,6 +1,6 @@
 // Writes the seed corpus of document_fuzzer into the given folder: a few documents, older
 // format files and damaged ones, each small.
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "tests/engine/byte_writer.h"
 
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pcx_codec.h"
-#include "engine/tga_codec.h"
+#include "engine/pictures/formats/pcx_codec.h"
+#include "engine/pictures/formats/tga_codec.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/jpeg_codec.h"

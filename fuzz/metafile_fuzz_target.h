@@ -11,7 +11,7 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile/metafile.h"
 
 // fontconfig keeps its caches to the end of the process on purpose; LeakSanitizer would
 // report them after the first input that draws text. (Each metafile fuzzer includes this

@@ -1,5 +1,5 @@
 // libFuzzer target: PCX files.
-#include "engine/pcx_image.h"
+#include "engine/pictures/formats/pcx_image.h"
 #include "fuzz/picture_fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

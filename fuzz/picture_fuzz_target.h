@@ -10,7 +10,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/smooth_bitmap.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

@@ -1,6 +1,6 @@
 // libFuzzer target: PNG files through the system's own PNG class, which reads from a file
 // name only.
-#include "engine/png_graphic.h"
+#include "engine/pictures/formats/png_graphic.h"
 #include "fuzz/fuzz_input_file.h"
 #include "fuzz/picture_fuzz_target.h"
 #include "platform/graphics/png_decode.h"

@@ -1,5 +1,5 @@
 // libFuzzer target: Targa files.
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/tga_image.h"
 #include "fuzz/picture_fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 #include "player/player_settings.h"
 
-#include "engine/player_settings_file.h"
-#include "engine/settings.h"
+#include "engine/settings/player_settings_file.h"
+#include "engine/settings/settings.h"
 #include "platform/ini_file.h"
 
 namespace vistrel {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/document.h"
-#include "engine/settings.h"
-#include "engine/show_controller.h"
+#include "engine/document/document.h"
+#include "engine/settings/settings.h"
+#include "engine/show/show_controller.h"
 #include "platform/timer.h"
 #include "player/player_start.h"
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "engine/transitions.h"
+#include "engine/show/transitions.h"
 
 namespace vistrel {
 

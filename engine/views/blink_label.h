@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/label_tickers.h"
+#include "engine/labels/label_tickers.h"
 #include "platform/timer.h"
 
 namespace vistrel {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/file_label_path.h"
+#include "engine/labels/file_label_path.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/graphics/canvas.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/image_resources.h"
+#include "engine/pictures/image_resources.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/picture.h"
 

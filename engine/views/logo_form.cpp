@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "engine/views/image_control.h"
 #include "platform/graphics/bitmap.h"
 

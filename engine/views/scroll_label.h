@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/label_tickers.h"
+#include "engine/labels/label_tickers.h"
 #include "platform/timer.h"
 
 namespace vistrel {

@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/settings.h"
-#include "engine/show_picture_loader.h"
+#include "engine/settings/settings.h"
+#include "engine/show/show_picture_loader.h"
 #include "engine/views/blend_screen.h"
 #include "engine/views/comments_box_form.h"
 #include "engine/views/file_label.h"

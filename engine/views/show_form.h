@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/show_controller.h"
-#include "engine/show_view.h"
+#include "engine/show/show_controller.h"
+#include "engine/show/show_view.h"
 #include "platform/qt/qt_timer.h"
 
 class QColorDialog;

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
-#include "engine/delay_text.h"
-#include "engine/document.h"
+#include "engine/document/document.h"
+#include "engine/show/delay_text.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {

@@ -2,7 +2,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/jpeg_image.h"
-#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile/metafile.h"
 #include "platform/graphics/picture.h"
 
 namespace vistrel {

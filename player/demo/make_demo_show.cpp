@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/color_routines.h"
-#include "engine/document.h"
+#include "engine/document/document.h"
+#include "engine/routines/color_routines.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

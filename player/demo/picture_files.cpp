@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include "engine/pcx_image.h"
-#include "engine/png_image.h"
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/pcx_image.h"
+#include "engine/pictures/formats/png_image.h"
+#include "engine/pictures/formats/tga_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg_image.h"

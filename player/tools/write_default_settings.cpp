@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/player_settings_file.h"
-#include "engine/settings.h"
+#include "engine/settings/player_settings_file.h"
+#include "engine/settings/settings.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

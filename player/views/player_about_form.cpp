@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "engine/maker_site.h"
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/speed_chg_form.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/show_picture_loader.h"
+#include "engine/show/show_picture_loader.h"
 #include "engine/views/show_form.h"
 #include "platform/music_player.h"
 #include "player/player_run.h"

@@ -1,8 +1,8 @@
 // Loading when memory runs out: the k-th allocation fails, for every k a load makes. No
 // exception may escape; the load either completes or ends with the load error message.
-#include "engine/document.h"
+#include "engine/document/document.h"
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "tests/engine/byte_writer.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "engine/codec_toolkit.h"
+#include "engine/pictures/formats/codec_toolkit.h"
 
 #include <gtest/gtest.h>
 

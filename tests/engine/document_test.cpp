@@ -1,7 +1,7 @@
-#include "engine/document.h"
+#include "engine/document/document.h"
 
-#include "engine/qvfile.h"
-#include "engine/settings.h"
+#include "engine/document/qvfile.h"
+#include "engine/settings/settings.h"
 #include "platform/exceptions.h"
 #include "platform/random.h"
 #include "tests/engine/byte_writer.h"

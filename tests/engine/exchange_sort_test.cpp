@@ -1,4 +1,4 @@
-#include "engine/exchange_sort.h"
+#include "engine/document/exchange_sort.h"
 
 #include "tests/engine/literal_reference.h"
 

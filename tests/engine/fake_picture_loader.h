@@ -2,8 +2,8 @@
 // Pictures without files for the show controller's tests: each known name stands for a
 // plain coloured smooth bitmap, a load failure or an exception.
 
-#include "engine/show_picture_loader.h"
-#include "engine/smooth_bitmap.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
+#include "engine/show/show_picture_loader.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"

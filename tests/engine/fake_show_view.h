@@ -3,9 +3,9 @@
 // what it is told, keeps a scroll box whose client area grows when the navigation bar
 // goes, and a "screen" bitmap that the transitions copy to.
 
-#include "engine/document.h"
-#include "engine/show_view.h"
-#include "engine/transitions.h"
+#include "engine/document/document.h"
+#include "engine/show/show_view.h"
+#include "engine/show/transitions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/timer.h"

@@ -1,4 +1,4 @@
-#include "engine/file_copy.h"
+#include "engine/pictures/file_copy.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Path shortening of the file-name label, with a width measure of one pixel per byte.
-#include "engine/file_label_path.h"
+#include "engine/labels/file_label_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/image_resources.h"
+#include "engine/pictures/image_resources.h"
 
 #include <gtest/gtest.h>
 

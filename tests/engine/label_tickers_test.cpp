@@ -1,5 +1,5 @@
 // The marquee and the blinking label, driven by the fake timer.
-#include "engine/label_tickers.h"
+#include "engine/labels/label_tickers.h"
 
 #include "tests/support/fake_timer.h"
 

@@ -2,7 +2,7 @@
 // The document's ordering algorithms written out literally, step by step, as the reference
 // that the fast versions must match exactly.
 
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "platform/random.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/pcx_codec.h"
+#include "engine/pictures/formats/pcx_codec.h"
 
 #include <array>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/pcx_image.h"
+#include "engine/pictures/formats/pcx_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/picture.h"
 #include "tests/engine/codec_test_support.h"

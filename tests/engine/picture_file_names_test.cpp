@@ -1,8 +1,8 @@
-#include "engine/picture_file_names.h"
+#include "engine/pictures/picture_file_names.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {

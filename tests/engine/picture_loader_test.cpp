@@ -1,19 +1,19 @@
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <filesystem>
 
-#include "engine/pcx_image.h"
-#include "engine/settings.h"
-#include "engine/smooth_bitmap.h"
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/pcx_image.h"
+#include "engine/pictures/formats/tga_image.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
+#include "engine/settings/settings.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/jpeg_image.h"
-#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile/metafile.h"
 #include "platform/graphics/picture.h"
 #include "tests/engine/png_fixtures.h"
 #include "tests/support/temp_dir.h"

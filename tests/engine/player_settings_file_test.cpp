@@ -1,6 +1,6 @@
-#include "engine/player_settings_file.h"
+#include "engine/settings/player_settings_file.h"
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 

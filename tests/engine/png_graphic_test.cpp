@@ -1,4 +1,4 @@
-#include "engine/png_graphic.h"
+#include "engine/pictures/formats/png_graphic.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

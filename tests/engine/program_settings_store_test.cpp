@@ -1,6 +1,6 @@
-#include "engine/program_settings_store.h"
+#include "engine/settings/program_settings_store.h"
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "platform/registry.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "engine/qvfile.h"
+#include "engine/document/qvfile.h"
 
 #include "tests/engine/byte_writer.h"
 #include "tests/engine/file_size_limit.h"

@@ -1,5 +1,5 @@
-#include "engine/color_routines.h"
-#include "engine/rect_routines.h"
+#include "engine/routines/color_routines.h"
+#include "engine/routines/rect_routines.h"
 
 #include "platform/system_colors.h"
 

@@ -1,4 +1,4 @@
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@ TEST(Settings, StartWithTheirDefaults) {
 } // namespace
 } // namespace vistrel
 
-#include "engine/pcx_image.h"
-#include "engine/png_graphic.h"
-#include "engine/smooth_bitmap.h"
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/pcx_image.h"
+#include "engine/pictures/formats/png_graphic.h"
+#include "engine/pictures/formats/tga_image.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"

@@ -1,6 +1,6 @@
 // Where a picture stands: zoom with and without proportions, centring, pictures larger
 // than the area, zero sizes, and the extended precision of the ratios.
-#include "engine/show_layout.h"
+#include "engine/show/show_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // A show controller over a fake window, timer, loader and music player, with the program
 // settings at their defaults and transitions that end at once.
 
-#include "engine/document.h"
-#include "engine/settings.h"
-#include "engine/show_controller.h"
+#include "engine/document/document.h"
+#include "engine/settings/settings.h"
+#include "engine/show/show_controller.h"
 #include "platform/random.h"
 #include "tests/engine/fake_picture_loader.h"
 #include "tests/engine/fake_show_view.h"

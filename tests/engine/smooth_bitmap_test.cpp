@@ -1,4 +1,4 @@
-#include "engine/smooth_bitmap.h"
+#include "engine/pictures/scaling/smooth_bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/smooth_scaling.h"
+#include "engine/pictures/scaling/smooth_scaling.h"
 
 #include <gtest/gtest.h>
 

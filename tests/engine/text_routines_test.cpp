@@ -1,4 +1,4 @@
-#include "engine/text_routines.h"
+#include "engine/routines/text_routines.h"
 
 #include "platform/exceptions.h"
 

@@ -1,4 +1,4 @@
-#include "engine/tga_codec.h"
+#include "engine/pictures/formats/tga_codec.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tga_image.h"
+#include "engine/pictures/formats/tga_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/picture.h"
 #include "tests/engine/codec_test_support.h"

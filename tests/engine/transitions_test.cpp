@@ -1,6 +1,6 @@
 // Transitions: every effect ends with exactly the new picture, the plans have the steps and
 // geometry of each effect, and the executor paces each step by the tick clock.
-#include "engine/transitions.h"
+#include "engine/show/transitions.h"
 
 #include "platform/random.h"
 #include "tests/support/fake_tick_clock.h"

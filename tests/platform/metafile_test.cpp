@@ -1,4 +1,4 @@
-#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile/metafile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,8 +10,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/metafile_dc.h"
-#include "platform/graphics/metafile_dib.h"
+#include "platform/graphics/metafile/metafile_dc.h"
+#include "platform/graphics/metafile/metafile_dib.h"
 #include "platform/graphics/picture.h"
 #include "tests/platform/metafile_builders.h"
 #include "tests/support/temp_dir.h"

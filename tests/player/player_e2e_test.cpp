@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/document.h"
-#include "engine/player_settings_file.h"
+#include "engine/document/document.h"
+#include "engine/settings/player_settings_file.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/metafile_format.h"
+#include "platform/graphics/metafile/metafile_format.h"
 #include "platform/random.h"
 #include "player/demo/picture_files.h"
 #include "tests/platform/bmp_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/player_settings_file.h"
-#include "engine/settings.h"
+#include "engine/settings/player_settings_file.h"
+#include "engine/settings/settings.h"
 #include "player/player_start.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {

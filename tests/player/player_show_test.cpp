@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "engine/document.h"
+#include "engine/document/document.h"
 #include "tests/engine/show_test_fixture.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/settings.h"
+#include "engine/settings/settings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/document.h"
-#include "engine/settings.h"
+#include "engine/document/document.h"
+#include "engine/settings/settings.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/scroll_label.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "engine/picture_loader.h"
+#include "engine/pictures/picture_loader.h"
 #include "platform/graphics/bitmap.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,9 +2,9 @@
 #include "engine/views/logo_form.h"
 #include "engine/views/speed_chg_form.h"
 
-#include "engine/delay_text.h"
-#include "engine/document.h"
-#include "engine/settings.h"
+#include "engine/document/document.h"
+#include "engine/settings/settings.h"
+#include "engine/show/delay_text.h"
 #include "engine/views/image_control.h"
 #include "platform/graphics/bitmap.h"
 

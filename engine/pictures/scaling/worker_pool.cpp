@@ -1,0 +1,77 @@
+#include "engine/pictures/scaling/worker_pool.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace vistrel {
+
+TWorkerPool::TWorkerPool(unsigned threads) {
+    threads_.reserve(threads);
+    for (unsigned i = 0; i < threads; ++i) {
+        try {
+            threads_.emplace_back(&TWorkerPool::Work, this);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+}
+
+TWorkerPool::~TWorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& thread : threads_) {
+        thread.join();
+    }
+}
+
+void TWorkerPool::Run(unsigned count, const std::function<void(unsigned)>& part) {
+    std::lock_guard run(runMutex_);
+    std::unique_lock lock(mutex_);
+    part_ = &part;
+    next_ = 0;
+    count_ = count;
+    lock.unlock();
+    wake_.notify_all();
+    lock.lock();
+    RunParts(lock);
+    finished_.wait(lock, [this] { return next_ == count_ && running_ == 0; });
+    part_ = nullptr;
+    count_ = 0;
+    next_ = 0;
+}
+
+void TWorkerPool::RunParts(std::unique_lock<std::mutex>& lock) {
+    while (next_ < count_) {
+        const unsigned index = next_++;
+        ++running_;
+        lock.unlock();
+        (*part_)(index);
+        lock.lock();
+        --running_;
+    }
+    if (running_ == 0) {
+        finished_.notify_all();
+    }
+}
+
+void TWorkerPool::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || next_ < count_; });
+        if (stop_) {
+            return;
+        }
+        RunParts(lock);
+    }
+}
+
+TWorkerPool& ScalingWorkers() {
+    static TWorkerPool pool(
+        std::min(std::max(1u, std::thread::hardware_concurrency()), MaxScalingThreads) - 1);
+    return pool;
+}
+
+} // namespace vistrel
