@@ -1,0 +1,43 @@
+#include "platform/qt/desktop_application.h"
+
+#include <QLibraryInfo>
+
+#include <exception>
+
+#include "platform/exceptions.h"
+#include "platform/message_service.h"
+
+namespace vistrel {
+
+DesktopApplication::DesktopApplication(int& argc, char** argv, const std::string& Title)
+    : app_(argc, argv), arguments_(argv + (argc > 0 ? 1 : 0), argv + argc) {
+    // A program ends when its own main window is gone, not when a logo or dialog closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (qtTexts_.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts_);
+    }
+    ApplicationTitle() = Title;
+    // The name, not the display name: Qt would append a display name to every window title.
+    QApplication::setApplicationName(QString::fromStdString(Title));
+    SetMessageService(&messages_);
+    SetShellOpenService(&shell_);
+}
+
+DesktopApplication::~DesktopApplication() {
+    SetShellOpenService(nullptr);
+    SetMessageService(nullptr);
+}
+
+int RunShowingErrors(const std::function<int()>& run, int failureCode) {
+    try {
+        return run();
+    } catch (const std::bad_alloc&) {
+        MessageBox(EOutOfMemory().Message, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
+    } catch (const std::exception& e) {
+        MessageBox(e.what(), ApplicationTitle(), TMsgDlgType::mtError, mbOK);
+    }
+    return failureCode;
+}
+
+} // namespace vistrel
