@@ -24,10 +24,6 @@ namespace vistrel {
 
 namespace {
 
-void ShowErrorBox(const std::string& text) {
-    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
-
 std::string ExpandFileName(const std::string& name) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(name, ec);
@@ -62,10 +58,8 @@ ShowController::~ShowController() {
 template <class Fn> void ShowController::Guarded(Fn&& step) {
     try {
         step();
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
 }
 
@@ -103,10 +97,8 @@ void ShowController::SetRunning(bool running) {
 bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
     try {
         return Document.LoadFromFile(FileName);
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
     return false;
 }

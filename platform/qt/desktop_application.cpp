@@ -2,9 +2,6 @@
 
 #include <QLibraryInfo>
 
-#include <exception>
-
-#include "platform/exceptions.h"
 #include "platform/message_service.h"
 
 namespace vistrel {
@@ -32,10 +29,8 @@ DesktopApplication::~DesktopApplication() {
 int RunShowingErrors(const std::function<int()>& run, int failureCode) {
     try {
         return run();
-    } catch (const std::bad_alloc&) {
-        MessageBox(EOutOfMemory().Message, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
     } catch (const std::exception& e) {
-        MessageBox(e.what(), ApplicationTitle(), TMsgDlgType::mtError, mbOK);
+        ShowExceptionBox(e);
     }
     return failureCode;
 }
