@@ -44,6 +44,8 @@ void QtEditorWindows::RunMessageLoop() {
     QObject::connect(main_.data(), &QObject::destroyed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main_->show();
+    // Also without a window manager, which would otherwise leave it inactive.
+    main_->activateWindow();
     QApplication::exec();
 }
 
