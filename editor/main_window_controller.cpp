@@ -298,6 +298,14 @@ void MainWindowController::UpdateCommandStates() {
     view_.ShowCommandStates(EnabledCommands());
 }
 
+void MainWindowController::PicListBoxClickCheck(int32_t Index) {
+    Guarded([this, Index] {
+        if (Index >= 0 && Index < list_.Count()) {
+            list_.Entry(Index).ShowImage = list_.Checked(Index);
+        }
+    });
+}
+
 void MainWindowController::PicListBoxClick() {
     RunHook(Hooks.PicListBoxClick);
 }

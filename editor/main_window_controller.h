@@ -112,6 +112,9 @@ public:
     void TipdesTagesClick();
     void VelmSoftwareWebseite1Click();
 
+    // The user toggled the row's mark: its entry's ShowImage follows the tick.
+    void PicListBoxClickCheck(int32_t Index);
+
     // The hooks, run guarded.
     void PicListBoxClick();
     void UpdatePictureControls();

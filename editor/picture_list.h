@@ -23,6 +23,8 @@ public:
     virtual void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) = 0;
     // Removes every item, freeing the entries.
     virtual void Clear() = 0;
+    // The tick the item shows.
+    virtual bool Checked(int32_t Index) const = 0;
 
     // The focused item, or -1.
     virtual int32_t ItemIndex() const = 0;

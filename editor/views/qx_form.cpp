@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -25,6 +24,7 @@
 #include "editor/views/main_glyphs.h"
 #include "editor/views/qt_picture_list.h"
 #include "editor/views/show_file_dialogs.h"
+#include "editor/views/symbol_check_list_box.h"
 #include "engine/settings/settings.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"
@@ -52,10 +52,6 @@ QKeySequence Ctrl(Qt::Key key) {
     return QKeySequence(Qt::CTRL | key);
 }
 
-int TextWidth(const QWidget& w, const QString& text) {
-    return w.fontMetrics().horizontalAdvance(text);
-}
-
 } // namespace
 
 TQXForm::TQXForm(ShowFileDialogs* Dialogs)
@@ -73,7 +69,7 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
     BuildPanels();
     BuildToolBar();
     BuildMenus();
-    pictures_ = std::make_unique<QtPictureList>(*PicListBox, PicListBoxSymbols);
+    pictures_ = std::make_unique<QtPictureList>(*PicListBox);
     MainWindowView& view = *this;
     controller_ = std::make_unique<MainWindowController>(view, *pictures_);
     FormCreate();
@@ -322,13 +318,26 @@ void TQXForm::BuildPanels() {
     Panel1->setFrameShadow(QFrame::Sunken);
 
     GroupBox4 = new QGroupBox(QStringLiteral(" Bilderliste "), Panel1);
-    PicListBox = new QListWidget(GroupBox4);
-    PicListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    PicListBox->setIconSize(QSize(16, 16));
-    connect(PicListBox, &QListWidget::itemSelectionChanged, this,
-            [this] { controller_->UpdateCommandStates(); });
-    connect(PicListBox, &QListWidget::currentRowChanged, this,
-            [this] { controller_->UpdateCommandStates(); });
+    PicListBox = new TSymbolCheckListBox(GroupBox4);
+    PicListBox->SetMultiSelect(true);
+    PicListBox->SetImages(&PicListBoxSymbols);
+    PicListBox->Items().OnClickCheck = [this](int Index) {
+        controller_->PicListBoxClickCheck(Index);
+    };
+    PicListBox->OnClick = [this] { controller_->PicListBoxClick(); };
+    // Every change of the items, the selection or the focus, by the user or a command.
+    const auto changed = [this] {
+        if (controller_) {
+            controller_->UpdateCommandStates();
+        }
+    };
+    QItemSelectionModel* selection = PicListBox->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, changed);
+    connect(selection, &QItemSelectionModel::currentChanged, this, changed);
+    QAbstractItemModel* items = PicListBox->model();
+    connect(items, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(items, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(items, &QAbstractItemModel::modelReset, this, changed);
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Bildeinstellungen "), Panel1);
     ShowImageCheck = new QCheckBox(QStringLiteral("Bild &anzeigen"), GroupBox1);
@@ -372,7 +381,7 @@ void TQXForm::BuildPanels() {
                              {KeepProportionsCheck, 40},
                              {CenterImageCheck, 24},
                              {ShowCommentCheck, 24}};
-    int settingsWidth = std::max(212, TextWidth(*GroupBox1, GroupBox1->title()) + 24);
+    int settingsWidth = std::max(212, GroupBox1->minimumSizeHint().width());
     for (int i = 0; i < 5; ++i) {
         const QSize hint = checks[i].box->sizeHint();
         checks[i].box->setGeometry(checks[i].indent, top + i * row, hint.width(), row - 2);
@@ -400,17 +409,17 @@ void TQXForm::BuildPanels() {
     const int settingsHeight = std::max(168, buttonTop + buttonSize.height() + 8);
 
     const int labelHeight = ImageSizeLabel->sizeHint().height();
-    int previewWidth = std::max(178, TextWidth(*GroupBox2, GroupBox2->title()) + 24);
+    int previewWidth = std::max(178, GroupBox2->minimumSizeHint().width());
     const int previewHeight = std::max(168, top + 124 + 4 + labelHeight + 6);
     const int topRow = std::max(settingsHeight, previewHeight);
 
-    int commentWidth = std::max(395, TextWidth(*GroupBox3, GroupBox3->title()) + 24);
+    int commentWidth = std::max(395, GroupBox3->minimumSizeHint().width());
     if (commentWidth > settingsWidth + 4 + previewWidth) {
         previewWidth = commentWidth - settingsWidth - 4;
     }
     commentWidth = settingsWidth + 4 + previewWidth;
     const int commentHeight = 143;
-    const int listWidth = std::max(195, TextWidth(*GroupBox4, GroupBox4->title()) + 24);
+    const int listWidth = std::max(195, GroupBox4->minimumSizeHint().width());
     const int listHeight = std::max(311, topRow + commentHeight);
 
     GroupBox4->setGeometry(4, 4, listWidth, listHeight);
@@ -506,6 +515,8 @@ void TQXForm::ShowLogo() {
     picture.resize(400, 300);
     LoadPictureIntoImage(AppDir + "Vistrel.jpg", "", picture);
     logo->ShowLogo(picture.Picture.Bitmap());
+    // Also without a window manager, which hands the focus back.
+    activateWindow();
 }
 
 void TQXForm::InstallHintHandler() {

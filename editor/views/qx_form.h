@@ -19,7 +19,6 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,6 +30,7 @@ class QtPictureList;
 class ShowFileDialogs;
 class TAnimate;
 class TImage;
+class TSymbolCheckListBox;
 
 class TQXForm final : public QMainWindow, private MainWindowView {
 public:
@@ -59,7 +59,7 @@ public:
     // Below it
     QFrame* Panel1 = nullptr;
     QGroupBox* GroupBox4 = nullptr;
-    QListWidget* PicListBox = nullptr;
+    TSymbolCheckListBox* PicListBox = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* ShowImageCheck = nullptr;
     QCheckBox* ZoomImageCheck = nullptr;

@@ -26,6 +26,7 @@ public:
         items.clear();
         itemIndex = -1;
     }
+    bool Checked(int32_t Index) const override { return items.at(Index).entry->ShowImage; }
     int32_t ItemIndex() const override { return itemIndex; }
     void SetItemIndex(int32_t Index) override { itemIndex = Index; }
     bool MultiSelect() const override { return multiSelect; }
