@@ -80,7 +80,7 @@ void Draw(QPainter& p, MainGlyph glyph) {
         break;
     case MainGlyph::AddPictures:
         Picture(p, QRectF(1.5, 4.5, 10, 8));
-        Plus(p, QPointF(12.5, 3.5), QColor(0x10, 0x90, 0x20));
+        Plus(p, QPointF(12.5, 3.5), QColor(0x18, 0xa0, 0x30));
         break;
     case MainGlyph::RemovePictures:
         Picture(p, QRectF(1.5, 4.5, 10, 8));

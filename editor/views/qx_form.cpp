@@ -98,6 +98,13 @@ void TQXForm::FormCreate() {
     ShowImageCheck->setChecked(DefaultShowImage);
     LogoAnimate->SetActive(AnimateLogo);
     PipetteCursor = QCursor(QPixmap(QStringLiteral(":/cursors/pipette.png")), 2, 29);
+    // Fixed in size, centred on the screen.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
 }
 
 void TQXForm::BuildToolBar() {

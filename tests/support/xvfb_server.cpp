@@ -42,22 +42,23 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
     return EnvironmentWith(changes);
 }
 
+void WaitForWindow(const std::string& display, const ChildProcess& program,
+                   const std::string& titlePattern) {
+    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+                  std::to_string(program.Pid()), "--name", titlePattern},
+                 EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+}
+
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys) {
-    std::vector<std::string> command = {"xdotool",
-                                        "search",
-                                        "--all",
-                                        "--sync",
-                                        "--onlyvisible",
-                                        "--pid",
-                                        std::to_string(program.Pid()),
-                                        "--name",
-                                        titlePattern,
-                                        "windowfocus",
-                                        "--sync",
-                                        "key"};
+    const std::vector<std::string> environment = EnvironmentWith({{"DISPLAY", display}});
+    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
+                  std::to_string(program.Pid()), "--name", titlePattern, "windowfocus", "--sync"},
+                 environment, std::chrono::seconds(20));
+    // Typed into the focused window, so a window that a key closes is no longer needed.
+    std::vector<std::string> command = {"xdotool", "key"};
     command.insert(command.end(), keys.begin(), keys.end());
-    RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+    RunForOutput(command, environment, std::chrono::seconds(20));
 }
 
 } // namespace vistrel::testing

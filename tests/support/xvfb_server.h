@@ -26,6 +26,11 @@ private:
 std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
                                               const std::map<std::string, std::string>& more = {});
 
+// Waits until the program shows a window whose title matches the pattern (an extended
+// regular expression); throws std::runtime_error when none appears in time.
+void WaitForWindow(const std::string& display, const ChildProcess& program,
+                   const std::string& titlePattern);
+
 // Focuses the first visible window of the program whose title matches the pattern (an
 // extended regular expression) once it appears, then types the keys (xdotool's names:
 // "Escape", "ctrl+w", "alt+F4"). Throws std::runtime_error when that fails in time.
