@@ -249,6 +249,10 @@ void TShowForm::showEvent(QShowEvent* event) {
 }
 
 void TShowForm::closeEvent(QCloseEvent* event) {
+    if (!controller_->FormCloseQuery()) {
+        event->ignore(); // the controller closes the window when its dialog is done
+        return;
+    }
     controller_->FormClose();
     QWidget::closeEvent(event);
 }
