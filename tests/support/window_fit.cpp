@@ -1,6 +1,7 @@
 #include "tests/support/window_fit.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -278,12 +279,28 @@ std::vector<std::string> WindowFitFindings(QWidget& window) {
     if (findings.empty()) {
         return ::testing::AssertionSuccess();
     }
+    const QFont font = QApplication::font();
     ::testing::AssertionResult result = ::testing::AssertionFailure();
-    result << "the window does not fit its texts:";
+    result << "the window does not fit its texts in " << font.family().toStdString() << " "
+           << font.pointSizeF() << " pt:";
     for (const std::string& finding : findings) {
         result << "\n  " << finding;
     }
     return result;
+}
+
+void WithDesktopFonts(const std::function<void()>& check) {
+    check();
+    struct Larger {
+        Larger() {
+            QFont larger = saved;
+            larger.setPointSize(12);
+            QApplication::setFont(larger);
+        }
+        ~Larger() { QApplication::setFont(saved); }
+        const QFont saved = QApplication::font();
+    } larger;
+    check();
 }
 
 } // namespace vistrel::testing

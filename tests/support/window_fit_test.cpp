@@ -1,6 +1,7 @@
 // The window check itself: each small window holds one fault, or none.
 #include "tests/support/window_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/views/text_runs_past.h"
 
@@ -160,6 +162,20 @@ TEST(WindowFit, QtsOwnDialogsAreNotWalked) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     Label(&dialog, "Cut", "Pause zwischen den Bildern:", QPoint(8, 8))->resize(10, 4);
     EXPECT_TRUE(WindowFits(dialog));
+}
+
+TEST(WindowFit, ChecksWithTheDefaultFontAndALargerOne) {
+    const QFont standard = QApplication::font();
+    std::vector<int> sizes;
+    WithDesktopFonts([&] {
+        sizes.push_back(QApplication::font().pointSize());
+        QDialog window;
+        Label(&window, "Caption", "Pause zwischen den Bildern:", QPoint(8, 8));
+        window.setFixedSize(300, 40);
+        EXPECT_TRUE(WindowFits(window));
+    });
+    EXPECT_EQ(sizes, (std::vector<int>{standard.pointSize(), 12}));
+    EXPECT_EQ(QApplication::font(), standard);
 }
 
 } // namespace
