@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <new>
 
 #include "engine/document/document.h"
@@ -14,6 +13,7 @@
 #include "engine/show/show_view.h"
 #include "engine/show/transitions.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"
 #include "platform/message_service.h"
@@ -26,12 +26,6 @@ namespace {
 
 void ShowErrorBox(const std::string& text) {
     MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
-
-std::string ExpandFileName(const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(name, ec);
-    return ec ? name : full.lexically_normal().string();
 }
 
 TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
