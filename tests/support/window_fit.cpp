@@ -152,10 +152,7 @@ QSize PushButtonNeeds(const QPushButton& button) {
 }
 
 // The size the control's text needs, or nothing when it has no text to measure.
-std::optional<QSize> TextNeeds(const QWidget& widget) {
-    if (TextRunsPast(widget)) {
-        return std::nullopt;
-    }
+std::optional<QSize> MeasuredNeeds(const QWidget& widget) {
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
         // Its widest value with the arrows; one line of text inside the frame.
         const int frame = spin->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth);
@@ -187,6 +184,20 @@ std::optional<QSize> TextNeeds(const QWidget& widget) {
         return group->minimumSizeHint();
     }
     return std::nullopt;
+}
+
+// A text meant to run past its control runs past its side: its height still counts, but
+// not for a word-wrapped one, which runs past at the bottom.
+std::optional<QSize> TextNeeds(const QWidget& widget) {
+    std::optional<QSize> needs = MeasuredNeeds(widget);
+    if (needs && TextRunsPast(widget)) {
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        if (label != nullptr && label->wordWrap()) {
+            return std::nullopt;
+        }
+        needs->setWidth(0);
+    }
+    return needs;
 }
 
 class Walk {

@@ -24,8 +24,9 @@
 // larger size.
 //
 // Exempt: a control whose dynamic property "textRunsPast" is true (MarkTextRunsPast in
-// engine/views/text_runs_past.h): its text is not measured, and two such controls may
-// share one place. Exemptions go by that property, never by a control's name.
+// engine/views/text_runs_past.h): its text's width is not measured (nor, for a word-wrapped
+// label, its height), and two such controls may share one place. Exemptions go by that
+// property, never by a control's name.
 
 #include <gtest/gtest.h>
 

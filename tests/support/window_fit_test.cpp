@@ -123,6 +123,21 @@ TEST(WindowFit, FindsOverlapsCutTextsAndControlsPastTheirParent) {
              }
          },
          nullptr},
+        {"a text meant to run past, lower than its text",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "ThanksLabel");
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         "QLabel ThanksLabel"},
+        {"a word-wrapped text meant to run past at the bottom",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "Terms");
+             label->setWordWrap(true);
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         nullptr},
         {"a text meant to run past, under a plain label",
          [&](QWidget& w) {
              MarkTextRunsPast(*wideLabel(w, "ThanksLabel"));
