@@ -68,7 +68,8 @@ TEST_F(PlayerViewsTest, TheInfoWindowShowsTheVersionAndTheInfoPictureFromTheProg
     TPlayerAboutForm form;
     EXPECT_EQ(PlayerAboutForm, &form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(form.size(), QSize(348, 349));
+    EXPECT_EQ(form.width(), 348);
+    EXPECT_GE(form.height(), 349); // grown where the desktop's font needs more room
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.VersionLabel->text(), QStringLiteral("Version 2.018"));
     EXPECT_EQ(form.AboutImage->size(), QSize(117, 93));
