@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "editor/close_settings.h"
 #include "editor/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
 #include "engine/pictures/picture_file_names.h"
-#include "engine/settings/player_settings_file.h"
-#include "engine/settings/program_settings_store.h"
 #include "engine/settings/settings.h"
 #include "engine/show/show_controller.h"
 #include "platform/help_service.h"
@@ -75,7 +74,7 @@ void MainWindowController::RunHook(const Hook& hook, Args&&... args) {
 
 void MainWindowController::FormCreate() {
     Guarded([this] {
-        LoadProgramSettingsAndTips();
+        LoadTipSettings(ShowTips, TipNr);
         OpenDialogFolder = AppDir;
         SaveDialogFolder = AppDir;
         Document = std::make_unique<TVistrel>();
@@ -86,15 +85,6 @@ void MainWindowController::FormCreate() {
         StartFileName.clear();
         UpdateCommandStates();
     });
-}
-
-void MainWindowController::LoadProgramSettingsAndTips() {
-    LoadProgramSettings();
-}
-
-void MainWindowController::SaveSettingsAtClose() {
-    SaveProgramSettings();
-    WritePlayerSettings(AppDir + PlayerSettingsFileName);
 }
 
 void MainWindowController::FormActivate() {
@@ -119,7 +109,7 @@ bool MainWindowController::FormCloseQuery() {
 }
 
 void MainWindowController::FormClose() {
-    Guarded([this] { SaveSettingsAtClose(); });
+    Guarded([this] { SaveSettingsOnClose(ShowTips, TipNr); });
 }
 
 void MainWindowController::SetFileName(const std::string& Name) {

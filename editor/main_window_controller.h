@@ -167,6 +167,8 @@ public:
     // The start folders of the open and the save dialog.
     std::string OpenDialogFolder;
     std::string SaveDialogFolder;
+    // The tip of the day's values until its window holds them: shown at the first
+    // activation, and the tip to show first.
     bool ShowTips = true;
     int32_t TipNr = 0;
 
@@ -176,8 +178,6 @@ private:
     template <class Fn> void Guarded(Fn&& command);
     template <class Hook, class... Args> void RunHook(const Hook& hook, Args&&... args);
     bool SaveShowAs(const std::string& Name);
-    void LoadProgramSettingsAndTips();
-    void SaveSettingsAtClose();
 
     MainWindowView& view_;
     PictureList& list_;

@@ -1,6 +1,7 @@
 #pragma once
 // A program's application object: Qt with its German texts and the program's title, and
-// the Qt message and shell services, installed while it lives.
+// the Qt message and shell services (opening pictures and the help pages of the program's
+// folder), installed while it lives.
 
 #include <QApplication>
 #include <QTranslator>
