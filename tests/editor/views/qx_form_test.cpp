@@ -25,6 +25,7 @@
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/settings.h"
 #include "engine/views/show_form.h"
+#include "platform/file_type_registration.h"
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
@@ -132,8 +133,8 @@ TEST_F(QXFormTest, OpenFillsTheListWithTicksAndCrossesAndSelectsTheFirst) {
     EXPECT_EQ(List().SelCount(), 1);
     const MainWindowController& c = form->Controller();
     EXPECT_EQ(c.Document->Count(), 0);
-    EXPECT_EQ(std::vector<int32_t>({c.CountPictures(0), c.CountPictures(1), c.CountPictures(2),
-                                    c.CountPictures(3)}),
+    EXPECT_EQ(std::vector<int32_t>(
+                  {c.CountPictures(0), c.CountPictures(1), c.CountPictures(2), c.CountPictures(3)}),
               std::vector<int32_t>({5, 3, 2, 0}));
 }
 
@@ -243,6 +244,7 @@ TEST_F(QXFormTest, ClosingAsksWithConfirmExitAndSavesTheSettingsOnlyWhenItCloses
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(testing::ReadFileBytes(store), before);
     EXPECT_FALSE(std::filesystem::exists(program.file(PlayerSettingsFileName)));
+    EXPECT_FALSE(std::filesystem::exists(data.file(MimePackageFile)));
 
     messages.answers = {mrYes};
     form->close();
@@ -253,6 +255,8 @@ TEST_F(QXFormTest, ClosingAsksWithConfirmExitAndSavesTheSettingsOnlyWhenItCloses
     EXPECT_NE(testing::ReadFileBytes(store).find("\"ConfirmExit\"=dword:00000001"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(program.file(PlayerSettingsFileName)));
+    EXPECT_TRUE(std::filesystem::exists(data.file(MimePackageFile)));
+    EXPECT_TRUE(std::filesystem::exists(data.file(OpenEntryFile)));
 }
 
 TEST_F(QXFormTest, OnlyTheFirstActivationRunsItsSequence) {
