@@ -2,8 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "engine/views/show_glyphs.h"
 
 namespace vistrel {
 
@@ -140,13 +141,7 @@ void Draw(QPainter& p, MainGlyph glyph) {
 } // namespace
 
 QIcon MainGlyphIcon(MainGlyph glyph) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    Draw(p, glyph);
-    p.end();
-    return QIcon(pixmap);
+    return DrawnGlyphIcon([glyph](QPainter& p) { Draw(p, glyph); });
 }
 
 } // namespace vistrel
