@@ -13,11 +13,11 @@ TEST(DialogFilters, EveryFileIsStarAndPatternsMatchEitherCase) {
     EXPECT_EQ(QtNameFilter(shows[1]), "Alle Dateien (*)");
 
     const std::vector<DialogFilter> pictures = ParseDialogFilters(PictureFileFilter);
-    ASSERT_EQ(pictures.size(), 11u);
+    ASSERT_EQ(pictures.size(), 10u);
     EXPECT_EQ(pictures[0].Patterns.size(), 9u);
     EXPECT_EQ(pictures[2].Patterns,
               (std::vector<std::string>{"*.[jJ][pP][gG]", "*.[jJ][pP][eE][gG]"}));
-    EXPECT_EQ(pictures[10].Patterns, std::vector<std::string>{"*"});
+    EXPECT_EQ(pictures[9].Patterns, std::vector<std::string>{"*"});
 }
 
 } // namespace
