@@ -19,6 +19,8 @@
 namespace vistrel {
 
 class PictureList;
+class PrintPicture;
+class ShowFullSize;
 class TPicInfoObject;
 class TVistrel;
 
@@ -78,6 +80,10 @@ struct MainWindowHooks {
         SetPictureAsWallpaper;
     // The tip of the day; Force shows it also when tips are switched off.
     std::function<void(bool Force)> ShowTip;
+    // The full-size window and the print component (not owned; they must outlive the
+    // window). Without them a click on the preview and printing do nothing.
+    ShowFullSize* FullSizeWindow = nullptr;
+    PrintPicture* Printer = nullptr;
 };
 
 class MainWindowController {

@@ -26,6 +26,22 @@ void QtPictureList::Clear() {
     control_.Items().ResetContent();
 }
 
+void QtPictureList::Delete(int32_t Index) {
+    control_.Items().DeleteString(Index);
+}
+
+void QtPictureList::Move(int32_t From, int32_t To) {
+    control_.Items().Move(From, To);
+}
+
+std::string QtPictureList::Text(int32_t Index) const {
+    return control_.Items().GetText(Index);
+}
+
+void QtPictureList::SetText(int32_t Index, const std::string& Text) {
+    control_.Items().SetText(Index, Text);
+}
+
 bool QtPictureList::Checked(int32_t Index) const {
     return control_.Items().GetChecked(Index);
 }
@@ -42,6 +58,10 @@ bool QtPictureList::MultiSelect() const {
     return control_.MultiSelect();
 }
 
+void QtPictureList::SetMultiSelect(bool Value) {
+    control_.SetMultiSelect(Value);
+}
+
 int32_t QtPictureList::SelCount() const {
     return control_.SelCount();
 }
@@ -52,6 +72,18 @@ bool QtPictureList::Selected(int32_t Index) const {
 
 void QtPictureList::SetSelected(int32_t Index, bool Value) {
     control_.SetSelected(Index, Value);
+}
+
+void QtPictureList::BeginUpdate() {
+    if (updates_++ == 0) {
+        control_.setUpdatesEnabled(false);
+    }
+}
+
+void QtPictureList::EndUpdate() {
+    if (updates_ > 0 && --updates_ == 0) {
+        control_.setUpdatesEnabled(true);
+    }
 }
 
 } // namespace vistrel

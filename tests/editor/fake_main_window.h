@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 namespace vistrel::testing {
 
+// Selection as the list control keeps it: in multi-selection the item index is the
+// focused row, selected or not; in single selection it is the one selected row or -1.
 class FakePictureList final : public PictureList {
 public:
     int32_t Count() const override { return static_cast<int32_t>(items.size()); }
@@ -24,18 +27,62 @@ public:
     }
     void Clear() override {
         items.clear();
-        itemIndex = -1;
+        focused = -1;
     }
+    void Delete(int32_t Index) override {
+        items.erase(items.begin() + CheckedIndex(Index));
+        if (focused > Index || focused >= Count()) {
+            --focused;
+        }
+    }
+    void Move(int32_t From, int32_t To) override {
+        Item moved = std::move(items.at(CheckedIndex(From)));
+        items.erase(items.begin() + From);
+        items.insert(items.begin() + CheckedIndex(To), std::move(moved));
+        if (focused == From) {
+            focused = To;
+        } else if (From < focused && focused <= To) {
+            --focused;
+        } else if (To <= focused && focused < From) {
+            ++focused;
+        }
+    }
+    std::string Text(int32_t Index) const override { return items.at(Index).text; }
+    void SetText(int32_t Index, const std::string& Text) override { items.at(Index).text = Text; }
     bool Checked(int32_t Index) const override { return items.at(Index).entry->ShowImage; }
-    int32_t ItemIndex() const override { return itemIndex; }
-    void SetItemIndex(int32_t Index) override { itemIndex = Index; }
+    int32_t ItemIndex() const override {
+        return multiSelect || (focused >= 0 && items.at(focused).selected) ? focused : -1;
+    }
+    void SetItemIndex(int32_t Index) override {
+        focused = Index >= 0 && Index < Count() ? Index : -1;
+        if (!multiSelect) {
+            SelectOnly(focused);
+        }
+    }
     bool MultiSelect() const override { return multiSelect; }
+    void SetMultiSelect(bool Value) override {
+        if (Value == multiSelect) {
+            return;
+        }
+        multiSelect = Value;
+        SelectOnly(Value ? -1 : focused);
+    }
     int32_t SelCount() const override {
         return static_cast<int32_t>(
             std::count_if(items.begin(), items.end(), [](const Item& i) { return i.selected; }));
     }
     bool Selected(int32_t Index) const override { return items.at(Index).selected; }
-    void SetSelected(int32_t Index, bool Value) override { items.at(Index).selected = Value; }
+    void SetSelected(int32_t Index, bool Value) override {
+        CheckedIndex(Index);
+        if (!multiSelect && Value) {
+            focused = Index;
+            SelectOnly(Index);
+            return;
+        }
+        items.at(Index).selected = Value;
+    }
+    void BeginUpdate() override { ++updates; }
+    void EndUpdate() override { --updates; }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -51,8 +98,22 @@ public:
         bool selected;
     };
     std::vector<Item> items;
-    int32_t itemIndex = -1;
+    int32_t focused = -1;
     bool multiSelect = true;
+    int updates = 0; // BeginUpdate without its EndUpdate yet
+
+private:
+    int32_t CheckedIndex(int32_t Index) const {
+        if (Index < 0 || Index >= Count()) {
+            throw std::out_of_range("index " + std::to_string(Index));
+        }
+        return Index;
+    }
+    void SelectOnly(int32_t Index) {
+        for (int32_t i = 0; i < Count(); ++i) {
+            items[static_cast<size_t>(i)].selected = i == Index;
+        }
+    }
 };
 
 class FakeMainWindowView final : public MainWindowView {
