@@ -294,6 +294,7 @@ void MainWindowController::PicListBoxClickCheck(int32_t Index) {
             list_.Entry(Index).ShowImage = list_.Checked(Index);
         }
     });
+    RunHook(Hooks.PicListBoxClickCheck, Index);
 }
 
 void MainWindowController::PicListBoxClick() {

@@ -53,6 +53,8 @@ struct MainWindowHooks {
     // The selection changed or the list was rebuilt: settings and preview of the picture.
     std::function<void()> PicListBoxClick;
     std::function<void()> UpdatePictureControls;
+    // The user toggled the item's tick; its entry has followed it.
+    std::function<void(int32_t Index)> PicListBoxClickCheck;
     // Editing the list.
     std::function<void()> AddPictureClick;
     std::function<void()> DeletePictureClick;

@@ -41,4 +41,20 @@ int32_t CurrentPicture(const PictureList& List) {
     return -1;
 }
 
+std::vector<int32_t> SelectedItems(const PictureList& List) {
+    std::vector<int32_t> rows;
+    if (!List.MultiSelect()) {
+        if (const int32_t index = CurrentPicture(List); index != -1) {
+            rows.push_back(index);
+        }
+        return rows;
+    }
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        if (List.Selected(i)) {
+            rows.push_back(i);
+        }
+    }
+    return rows;
+}
+
 } // namespace vistrel

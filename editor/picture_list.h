@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vistrel {
 
@@ -31,6 +32,8 @@ public:
     virtual void SetText(int32_t Index, const std::string& Text) = 0;
     // The tick the item shows.
     virtual bool Checked(int32_t Index) const = 0;
+    // Sets the tick and the entry's ShowImage, one value, and shows it.
+    virtual void SetChecked(int32_t Index, bool Value) = 0;
 
     // The focused item, or -1.
     virtual int32_t ItemIndex() const = 0;
@@ -74,5 +77,8 @@ std::string ItemFileName(const PictureList& List, int32_t Index);
 // The single current picture: the one selected item in multi-selection, the item index in
 // single selection; -1 when there is none. Never the focused row of a multi-selection.
 int32_t CurrentPicture(const PictureList& List);
+
+// The selected items in list order: in single selection the item at the item index.
+std::vector<int32_t> SelectedItems(const PictureList& List);
 
 } // namespace vistrel

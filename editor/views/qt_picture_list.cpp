@@ -46,6 +46,10 @@ bool QtPictureList::Checked(int32_t Index) const {
     return control_.Items().GetChecked(Index);
 }
 
+void QtPictureList::SetChecked(int32_t Index, bool Value) {
+    control_.Items().SetChecked(Index, Value);
+}
+
 int32_t QtPictureList::ItemIndex() const {
     return control_.ItemIndex();
 }

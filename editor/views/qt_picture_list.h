@@ -22,6 +22,7 @@ public:
     std::string Text(int32_t Index) const override;
     void SetText(int32_t Index, const std::string& Text) override;
     bool Checked(int32_t Index) const override;
+    void SetChecked(int32_t Index, bool Value) override;
     int32_t ItemIndex() const override;
     void SetItemIndex(int32_t Index) override;
     bool MultiSelect() const override;

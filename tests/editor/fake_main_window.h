@@ -23,7 +23,8 @@ public:
     TPicInfoObject& Entry(int32_t Index) override { return *items.at(Index).entry; }
     const TPicInfoObject& Entry(int32_t Index) const override { return *items.at(Index).entry; }
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override {
-        items.push_back({Text, std::move(Entry), false});
+        const bool tick = Entry->ShowImage;
+        items.push_back({Text, std::move(Entry), false, tick});
     }
     void Clear() override {
         items.clear();
@@ -49,7 +50,11 @@ public:
     }
     std::string Text(int32_t Index) const override { return items.at(Index).text; }
     void SetText(int32_t Index, const std::string& Text) override { items.at(Index).text = Text; }
-    bool Checked(int32_t Index) const override { return items.at(Index).entry->ShowImage; }
+    bool Checked(int32_t Index) const override { return items.at(Index).tick; }
+    void SetChecked(int32_t Index, bool Value) override {
+        items.at(Index).tick = Value;
+        items.at(Index).entry->ShowImage = Value;
+    }
     int32_t ItemIndex() const override {
         return multiSelect || (focused >= 0 && items.at(focused).selected) ? focused : -1;
     }
@@ -96,6 +101,9 @@ public:
         std::string text;
         std::unique_ptr<TPicInfoObject> entry;
         bool selected;
+        // Kept apart from the entry's ShowImage, so a test sees one changed without the
+        // other (the real list shows the entry's flag only when told).
+        bool tick;
     };
     std::vector<Item> items;
     int32_t focused = -1;
