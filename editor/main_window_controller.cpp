@@ -72,6 +72,10 @@ void MainWindowController::RunHook(const Hook& hook, Args&&... args) {
     }
 }
 
+void MainWindowController::RunGuarded(const std::function<void()>& Command) {
+    Guarded(Command);
+}
+
 void MainWindowController::FormCreate() {
     Guarded([this] {
         LoadTipSettings(ShowTips, TipNr);

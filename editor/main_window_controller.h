@@ -164,6 +164,9 @@ public:
     void UpdateCommandStates();
 
     PictureList& List() const { return list_; }
+    // Runs a command of the window as every command runs: an exception ends in an error
+    // box and clears the document's pictures.
+    void RunGuarded(const std::function<void()>& Command);
 
     std::string ShowFileName;
     bool Untitled = true;

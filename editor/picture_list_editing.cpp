@@ -68,7 +68,14 @@ bool IsSupportedExtension(const std::string& Name) {
 }
 
 PictureListEditing::PictureListEditing(MainWindowController& Window, PictureEditingView& View)
-    : PictureDialogFolder(AppDir), window_(Window), list_(Window.List()), view_(View) {}
+    : PictureDialogFolder(AppDir), window_(Window), list_(Window.List()), view_(View) {
+    // The boxes start with the values of a new picture.
+    controls_.ShowImage = DefaultShowImage;
+    controls_.ZoomImage = DefaultZoomImage;
+    controls_.KeepProportions = DefaultKeepProportions;
+    controls_.CenterImage = DefaultCenterImage;
+    controls_.ShowComment = DefaultShowComment;
+}
 
 void PictureListEditing::AddPictureClick() {
     const std::vector<std::string> files = view_.ChoosePictures(PictureDialogFolder);
@@ -382,7 +389,7 @@ void PictureListEditing::SortModeClick() {
 
 void PictureListEditing::PicListBoxStartDrag() {
     DropMarkIndex = -1;
-    view_.ShowDropMark();
+    view_.ShowDropMark(DropLineIndex());
 }
 
 bool PictureListEditing::PicListBoxDragOver(bool FromList, int32_t Target) {
@@ -398,7 +405,7 @@ bool PictureListEditing::PicListBoxDragOver(bool FromList, int32_t Target) {
     }
     if (Target != DropMarkIndex) {
         DropMarkIndex = Target;
-        view_.ShowDropMark();
+        view_.ShowDropMark(DropLineIndex());
     }
     return Target != -1 && Target != DragIndex;
 }
@@ -421,7 +428,7 @@ void PictureListEditing::PicListBoxDragDrop(bool FromList, int32_t Target) {
 void PictureListEditing::PicListBoxEndDrag() {
     DropMarkIndex = -1;
     DragIndex = -1;
-    view_.ShowDropMark();
+    view_.ShowDropMark(DropLineIndex());
 }
 
 int32_t PictureListEditing::DropLineIndex() const {

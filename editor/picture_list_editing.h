@@ -55,8 +55,8 @@ public:
     virtual bool ListFocused() const = 0;
     // The sort mode's check mark and tool button, and the list's drag mode.
     virtual void ShowSortMode(bool On) = 0;
-    // Draw the insertion line from DropLineIndex anew.
-    virtual void ShowDropMark() = 0;
+    // The insertion line under item LineIndex, -1 for none.
+    virtual void ShowDropMark(int32_t LineIndex) = 0;
 };
 
 // The picture file types: one of PictureExtensions, whatever the case; a name without an

@@ -39,7 +39,7 @@ public:
     void FocusList() override { listFocused = true; }
     bool ListFocused() const override { return listFocused; }
     void ShowSortMode(bool On) override { sortMode = On; }
-    void ShowDropMark() override { ++dropMarkShown; }
+    void ShowDropMark(int32_t LineIndex) override { dropLine = LineIndex; }
 
     // PicturePreviewView
     int32_t PreviewWidth() const override { return 160; }
@@ -82,7 +82,7 @@ public:
     std::string comment;
     bool listFocused = true;
     bool sortMode = false;
-    int dropMarkShown = 0;
+    int32_t dropLine = -1;
 
     std::string panelCaption;
     TColor panelColor = clBlack;

@@ -375,9 +375,9 @@ TEST_F(PictureListEditingTest, SortModeMovesOneItemAndRenumbersOnlyTheRangeBetwe
         editing.PicListBoxStartDrag();
         EXPECT_FALSE(editing.PicListBoxDragOver(false, 1)) << "another source";
         EXPECT_EQ(editing.PicListBoxDragOver(true, c.onto), c.accepted);
-        EXPECT_EQ(editing.DropLineIndex(), c.accepted ? c.onto : -1);
+        EXPECT_EQ(views.dropLine, c.accepted ? c.onto : -1);
         editing.PicListBoxDragDrop(true, c.onto);
-        EXPECT_EQ(editing.DropLineIndex(), -1);
+        EXPECT_EQ(views.dropLine, -1);
 
         Names order;
         for (const std::string& name : FileNames()) {
