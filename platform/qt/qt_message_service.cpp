@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -88,13 +89,23 @@ int QtMessageService::Show(const MessageRequest& request) {
     if (results.empty()) {
         results.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
     }
+    // Esc and the close box answer as the class library's dialogs do: Cancel, else No,
+    // else OK (Qt would pick a reject-role button such as Abort).
+    for (const int escape : {mrCancel, mrNo, mrOk}) {
+        const auto found = std::find_if(results.begin(), results.end(),
+                                        [&](const auto& r) { return r.second == escape; });
+        if (found != results.end()) {
+            box.setEscapeButton(found->first);
+            break;
+        }
+    }
     box.exec();
     for (const auto& [button, result] : results) {
         if (box.clickedButton() == button) {
             return result;
         }
     }
-    // Closed by Esc or the window's close box: the class library answers Cancel.
+    // Closed without an escape button: the class library answers Cancel.
     return mrCancel;
 }
 

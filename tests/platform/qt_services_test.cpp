@@ -1,13 +1,17 @@
 // The Qt timer under a real event loop, what the Qt shell-open service hands on, and which
 // help page the help service opens.
 #include "platform/qt/qt_help_service.h"
+#include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_timer.h"
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -136,6 +140,46 @@ TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
     for (const Case& c : cases) {
         EXPECT_EQ(ShellOpenTarget(c.fileOrURL, places).toString().toStdString(), c.target)
             << c.fileOrURL;
+    }
+}
+
+// Esc or the close box answers as the class library's dialogs do: Cancel, else No, else OK.
+TEST(QtMessageService, EscAndTheCloseBoxAnswerCancelElseNoElseOK) {
+    struct Case {
+        TMsgDlgButtons buttons;
+        bool closeBox;
+        int answer;
+    };
+    const Case cases[] = {
+        {mbYes | mbNo | mbAbort | mbAll, false, mrNo},
+        {mbYes | mbNo | mbAbort | mbAll, true, mrNo},
+        {mbYes | mbNo | mbCancel, false, mrCancel},
+        {mbOK, false, mrOk},
+    };
+    QtMessageService service;
+    for (const Case& c : cases) {
+        QTimer close;
+        close.setInterval(5);
+        QObject::connect(&close, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            close.stop();
+            if (c.closeBox) {
+                box->close();
+            } else {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+            }
+        });
+        close.start();
+        MessageRequest question;
+        question.kind = MessageRequest::Kind::MessageDlg;
+        question.text = "Soll sie dennoch hinzugefügt werden?";
+        question.type = TMsgDlgType::mtConfirmation;
+        question.buttons = c.buttons;
+        EXPECT_EQ(service.Show(question), c.answer) << c.buttons;
     }
 }
 
