@@ -79,14 +79,16 @@ TPrinterPage QtPrinter::Page() const {
     if (layout.orientation() == QPageLayout::Landscape) {
         paper.transpose();
     }
-    const QMarginsF strips = layout.margins(QPageLayout::Millimeter);
+    // The strips end where Qt puts the painter's origin: the paint rectangle's corner in
+    // whole points, up to half a point (4 pixels at 600 dpi) from the margins as set.
+    const QPointF corner = QPointF(layout.paintRectPoints().topLeft()) * (25.4 / 72);
     TPrinterPage page;
     page.DpiX = printer_->logicalDpiX();
     page.DpiY = printer_->logicalDpiY();
     page.PaperWidth = paper.width();
     page.PaperHeight = paper.height();
-    page.StripLeft = strips.left();
-    page.StripTop = strips.top();
+    page.StripLeft = corner.x();
+    page.StripTop = corner.y();
     page.PageWidth = printer_->width();
     page.PageHeight = printer_->height();
     return page;
