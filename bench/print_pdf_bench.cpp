@@ -63,7 +63,9 @@ struct PeakAbove {
         std::ofstream("/proc/self/clear_refs") << "5";
         before = StatusKilobytes("VmRSS");
     }
-    double Megabytes() const { return static_cast<double>(StatusKilobytes("VmHWM") - before) / 1e3; }
+    double Megabytes() const {
+        return static_cast<double>(StatusKilobytes("VmHWM") - before) / 1e3;
+    }
     long before;
 };
 
@@ -141,8 +143,7 @@ int PrintPdf(const std::vector<std::string>& args) {
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
     TPicture picture;
-    const uint8_t loaded =
-        LoadPicture(std::filesystem::absolute(args[1]).string(), "", picture);
+    const uint8_t loaded = LoadPicture(std::filesystem::absolute(args[1]).string(), "", picture);
     if (loaded != LoadPictureOK) {
         std::fprintf(stderr, "%s: LoadPicture %d\n", args[1].c_str(), loaded);
         return 1;
@@ -191,8 +192,8 @@ int PrintPdfPeer(const std::vector<std::string>& args) {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setDocName(QStringLiteral("VelmPrint-Dokument"));
     const TPrinterTool tool(printer);
-    const TPageMargins margins =
-        LayOutPage(tool, TLayoutOptions{true, true, true, false}, source.width(), source.height(), {});
+    const TPageMargins margins = LayOutPage(tool, TLayoutOptions{true, true, true, false},
+                                            source.width(), source.height(), {});
     const TPrinterPage page = printer.Page();
     const TRect r = PagePictureRect(tool, margins, page.PageWidth, page.PageHeight, false);
     QPainter painter;
@@ -200,8 +201,9 @@ int PrintPdfPeer(const std::vector<std::string>& args) {
         return 1;
     }
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QPoint(r.Left, r.Top), source.scaled(r.Width(), r.Height(), Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation));
+    painter.drawImage(
+        QPoint(r.Left, r.Top),
+        source.scaled(r.Width(), r.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.end();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

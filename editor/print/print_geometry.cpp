@@ -133,8 +133,8 @@ std::optional<TPreviewSize> PreviewPageSize(const TPrinterMetrics& Metrics, int3
 }
 
 std::string PaperSizeText(const TPrinterMetrics& Metrics, char DecimalSeparator) {
-    return "Papiergröße: " + FormatTwoDecimals(Metrics.PaperWidth / 10, DecimalSeparator) +
-           " x " + FormatTwoDecimals(Metrics.PaperHeight / 10, DecimalSeparator) + " cm";
+    return "Papiergröße: " + FormatTwoDecimals(Metrics.PaperWidth / 10, DecimalSeparator) + " x " +
+           FormatTwoDecimals(Metrics.PaperHeight / 10, DecimalSeparator) + " cm";
 }
 
 } // namespace vistrel

@@ -62,7 +62,8 @@ TVelmPrintController::TVelmPrintController(PrinterService& Printer, PrinterDialo
     timer_->SetInterval(kPreviewDelay);
     timer_->SetOnTimer([this] { PreviewTimerTimer(); });
     for (int edit = 0; edit < MarginEditCount; ++edit) {
-        SetEditValue(static_cast<TMarginEdit>(edit), false, MarginOf(static_cast<TMarginEdit>(edit)));
+        SetEditValue(static_cast<TMarginEdit>(edit), false,
+                     MarginOf(static_cast<TMarginEdit>(edit)));
     }
     StretchCheckClick(options_.Stretch);
     UpdateLayout();
@@ -191,8 +192,7 @@ void TVelmPrintController::UpdateLayout() {
     printerName_ = tool_.PrinterName;
     paperSize_ = PaperSizeText(tool_, separator_);
     if (options_.Stretch) {
-        margins_ =
-            LayOutPage(tool_, options_, picture_->Width(), picture_->Height(), margins_);
+        margins_ = LayOutPage(tool_, options_, picture_->Width(), picture_->Height(), margins_);
         for (int edit = 0; edit < MarginEditCount; ++edit) {
             Restore(static_cast<TMarginEdit>(edit));
         }

@@ -28,9 +28,10 @@ std::unique_ptr<TSmoothBitmap> Pattern(int32_t w, int32_t h, TPixelFormat format
     bitmap->SetSize(w, h);
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
-            bitmap->SetPixel(x, y, RGBColor(static_cast<uint8_t>(x * 37 + y * 11),
-                                            static_cast<uint8_t>(x * 5 + y * 53),
-                                            static_cast<uint8_t>((x ^ y) * 29)));
+            bitmap->SetPixel(x, y,
+                             RGBColor(static_cast<uint8_t>(x * 37 + y * 11),
+                                      static_cast<uint8_t>(x * 5 + y * 53),
+                                      static_cast<uint8_t>((x ^ y) * 29)));
         }
     }
     bitmap->SetPixelFormat(format);
@@ -193,7 +194,8 @@ TEST(PrintPictureBanded, ErrorsPassOutWithThePicturesFlagsRestored) {
 
     // The scaling fails: a rectangle higher than any bitmap.
     RecordingBandTarget target;
-    EXPECT_THROW(PrintPictureBanded(picture.get(), 0, 0, 20, int32_t{1} << 30, target), EOutOfMemory);
+    EXPECT_THROW(PrintPictureBanded(picture.get(), 0, 0, 20, int32_t{1} << 30, target),
+                 EOutOfMemory);
     EXPECT_TRUE(target.draws.empty());
     restored(*smooth);
 }
@@ -220,10 +222,10 @@ TEST(PrintPictureBanded, ACallWhileAnotherSendsABandLeavesThatOneAlone) {
     }
     ASSERT_EQ(innerTarget.draws.size(), 2u);
     EXPECT_EQ(innerTarget.draws[1].rect, Bounds(1, 12, 12, 5));
-    EXPECT_TRUE(SamePixels(outerPage, SmoothReference(*outer->As<TSmoothBitmap>(), 40, 40,
-                                                      Bounds(5, 6, 30, 25))));
-    EXPECT_TRUE(SamePixels(innerPage, SmoothReference(*inner->As<TSmoothBitmap>(), 30, 30,
-                                                      Bounds(1, 2, 12, 15))));
+    EXPECT_TRUE(SamePixels(
+        outerPage, SmoothReference(*outer->As<TSmoothBitmap>(), 40, 40, Bounds(5, 6, 30, 25))));
+    EXPECT_TRUE(SamePixels(
+        innerPage, SmoothReference(*inner->As<TSmoothBitmap>(), 30, 30, Bounds(1, 2, 12, 15))));
 }
 
 TEST(PrintPictureBanded, NothingToPrintDrawsNothing) {

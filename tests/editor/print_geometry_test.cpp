@@ -54,28 +54,57 @@ TEST(PrintLayout, FittingOptionsGiveTheMargins) {
         {"same margins, centred", kA4, Fit(true, true, true), 1600, 1200, {0.6, 7.425, 0.6, 7.425}},
         {"own strips", kA4, Fit(false, true, false), 1600, 1200, {0.4, 0.4, 0.5, 14.225}},
         // Proportions come from the picture's pixels, whatever the printer's resolutions.
-        {"600 x 300 dpi", Page(210, 297, 4, 4, 5, 6, 600, 300), Fit(true, true, false), 1600,
-         1200, {0.6, 0.6, 0.6, 14.25}},
-        {"no proportions, own strips", kA4, Fit(false, false, false), 1600, 1200,
+        {"600 x 300 dpi",
+         Page(210, 297, 4, 4, 5, 6, 600, 300),
+         Fit(true, true, false),
+         1600,
+         1200,
+         {0.6, 0.6, 0.6, 14.25}},
+        {"no proportions, own strips",
+         kA4,
+         Fit(false, false, false),
+         1600,
+         1200,
          {0.4, 0.4, 0.5, 0.6}},
-        {"no proportions, same margins", kA4, Fit(true, false, true), 1600, 1200,
+        {"no proportions, same margins",
+         kA4,
+         Fit(true, false, true),
+         1600,
+         1200,
          {0.6, 0.6, 0.6, 0.6}},
         // Full width would run into the bottom strip: the height limits the picture.
-        {"same margins cut by the height", Page(210, 297, 10, 0, 0, 8), Fit(true, true, false),
-         1000, 1500, {1.0, 1.0, (200 - 277.0 / 1.5) / 10, 1.0}},
+        {"same margins cut by the height",
+         Page(210, 297, 10, 0, 0, 8),
+         Fit(true, true, false),
+         1000,
+         1500,
+         {1.0, 1.0, (200 - 277.0 / 1.5) / 10, 1.0}},
         // Centred as far as the 20 mm bottom strip allows.
-        {"centred over unequal strips", Page(210, 297, 4, 4, 5, 20), Fit(false, true, true), 1000,
-         1340, {0.4, 0.766, 0.5, 2.0}},
+        {"centred over unequal strips",
+         Page(210, 297, 4, 4, 5, 20),
+         Fit(false, true, true),
+         1000,
+         1340,
+         {0.4, 0.766, 0.5, 2.0}},
         {"landscape", kA4Landscape, Fit(true, true, false), 1600, 1200, {0.6, 0.6, 2.7, 0.6}},
-        {"landscape, centred", kA4Landscape, Fit(true, true, true), 1600, 1200,
+        {"landscape, centred",
+         kA4Landscape,
+         Fit(true, true, true),
+         1600,
+         1200,
          {1.65, 0.6, 1.65, 0.6}},
-        {"a picture without a size fills the area", kA4, Fit(true, true, true), 0, 0,
+        {"a picture without a size fills the area",
+         kA4,
+         Fit(true, true, true),
+         0,
+         0,
          {0.6, 0.6, 0.6, 0.6}},
         {"typed margins without fitting", kA4, TLayoutOptions{}, 1600, 1200, {1.0, 2.0, 3.0, 4.0}},
     };
     for (const LayoutCase& c : cases) {
         const TPageMargins typed{1.0, 2.0, 3.0, 4.0};
-        const TPageMargins m = LayOutPage(c.page, c.options, c.pictureWidth, c.pictureHeight, typed);
+        const TPageMargins m =
+            LayOutPage(c.page, c.options, c.pictureWidth, c.pictureHeight, typed);
         EXPECT_NEAR(m.Left, c.expected.Left, 1e-9) << c.name;
         EXPECT_NEAR(m.Top, c.expected.Top, 1e-9) << c.name;
         EXPECT_NEAR(m.Right, c.expected.Right, 1e-9) << c.name;

@@ -40,7 +40,8 @@ std::unique_ptr<TSmoothBitmap> BlockPicture(int32_t w, int32_t h) {
         const int col = i % 3;
         const int row = i / 3;
         bitmap->Canvas().Brush.Color = kBlocks[i];
-        bitmap->Canvas().FillRect(Rect(col * w / 3, row * h / 2, (col + 1) * w / 3, (row + 1) * h / 2));
+        bitmap->Canvas().FillRect(
+            Rect(col * w / 3, row * h / 2, (col + 1) * w / 3, (row + 1) * h / 2));
     }
     return bitmap;
 }
@@ -94,9 +95,9 @@ std::string PdfInfo(const std::string& file) {
 
 PpmImage RenderFirstPage(const std::string& file, int dpi, const testing::TempDir& dir) {
     const std::string root = dir.file("page");
-    const auto run = testing::RunProgram(
-        {"pdftoppm", "-r", std::to_string(dpi), "-singlefile", file, root},
-        testing::EnvironmentWith({}), 120s);
+    const auto run =
+        testing::RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-singlefile", file, root},
+                            testing::EnvironmentWith({}), 120s);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     return ReadPpm(root + ".ppm");
 }
@@ -153,10 +154,14 @@ TEST(PrintPdf, ThePictureLandsWhereItsMarginsSayOnEveryPaper) {
 
         const std::string info = PdfInfo(printJob.OutputFile);
         EXPECT_NE(info.find("Title:           VelmPrint-Dokument\n"), std::string::npos) << c.name;
-        EXPECT_NE(info.find("Pages:           " + std::to_string(copies) + "\n"),
-                  std::string::npos)
-            << c.name << "\n" << info;
+        EXPECT_NE(info.find("Pages:           " + std::to_string(copies) + "\n"), std::string::npos)
+            << c.name << "\n"
+            << info;
         EXPECT_NE(info.find(c.pageSize), std::string::npos) << c.name << "\n" << info;
+
+        // The bands are stored without loss, never as JPEG.
+        EXPECT_EQ(testing::ReadFileBytes(printJob.OutputFile).find("DCTDecode"), std::string::npos)
+            << c.name;
 
         const PpmImage page = RenderFirstPage(printJob.OutputFile, dpi, dir);
         ASSERT_GT(page.width, 0) << c.name;
@@ -223,7 +228,8 @@ TEST(PrintPdf, ThePictureLandsWhereItsMarginsSayOnEveryPaper) {
         int colouredOutside = 0;
         for (int y = 0; y < page.height; y += 3) {
             for (int x = 0; x < page.width; x += 3) {
-                const bool inside = x >= left - 3 && x < right + 3 && y >= top - 3 && y < bottom + 3;
+                const bool inside =
+                    x >= left - 3 && x < right + 3 && y >= top - 3 && y < bottom + 3;
                 colouredOutside += !inside && !page.White(x, y);
             }
         }

@@ -34,7 +34,8 @@ TEST(PrintRun, EachCopyIsOnePageOfOneDocument) {
         labels.push_back(f.c().PageLabelText());
     };
     f.c().PrintOnePageBtnClick();
-    EXPECT_EQ(labels, (std::vector<std::string>{"Seite 1 von 3", "Seite 2 von 3", "Seite 3 von 3"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Seite 1 von 3", "Seite 2 von 3", "Seite 3 von 3"}));
     EXPECT_EQ(f.printer.title, "VelmPrint-Dokument");
     // The printer makes no copies of its own: the pages are the copies.
     EXPECT_EQ(f.printer.copiesAtBegin, 1);

@@ -23,8 +23,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/print/views/printing_form.h"
 #include "editor/print/velm_printer.h"
+#include "editor/print/views/printing_form.h"
 #include "platform/qt/qt_printer.h"
 #include "tests/editor/print_test_fixture.h"
 #include "tests/support/temp_dir.h"

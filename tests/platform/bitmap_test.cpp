@@ -170,7 +170,9 @@ TEST(Canvas, RectangleLeavesOutItsRightAndBottomEdge) {
     for (int32_t y = 0; y < 5; ++y) {
         for (int32_t x = 0; x < 6; ++x) {
             const char c = expected[y][x];
-            EXPECT_EQ(target.GetPixel(x, y), c == 'r' ? clRed : c == 'b' ? clBlue : clWhite)
+            EXPECT_EQ(target.GetPixel(x, y), c == 'r'   ? clRed
+                                             : c == 'b' ? clBlue
+                                                        : clWhite)
                 << x << "," << y;
         }
     }

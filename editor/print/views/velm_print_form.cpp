@@ -153,8 +153,8 @@ TVelmPrintForm::TVelmPrintForm(TVelmPrintController& Controller, QWidget* parent
     PrintOnePagePage = Named(new QWidget(PageControl), "PrintOnePagePage");
     PageControl->addWidget(PrintOnePagePage);
 
-    MarginsGroup = Named(new QGroupBox(QStringLiteral(" Seitenränder: "), PrintOnePagePage),
-                         "MarginsGroup");
+    MarginsGroup =
+        Named(new QGroupBox(QStringLiteral(" Seitenränder: "), PrintOnePagePage), "MarginsGroup");
     PapersizeLabel = Named(new QLabel(MarginsGroup), "PapersizeLabel");
     BorderEditPanel = Named(new QWidget(MarginsGroup), "BorderEditPanel");
     static const char* const editNames[] = {"opLeftEdit", "opRightEdit", "opTopEdit",
@@ -171,25 +171,27 @@ TVelmPrintForm::TVelmPrintForm(TVelmPrintController& Controller, QWidget* parent
         down->setAutoRepeat(true);
     }
 
-    FormatGroup = Named(new QGroupBox(QStringLiteral(" Formatieren: "), PrintOnePagePage),
-                        "FormatGroup");
-    StretchCheck =
-        Named(new QCheckBox(QStringLiteral("Auf Blattgröße an&passen"), FormatGroup), "StretchCheck");
+    FormatGroup =
+        Named(new QGroupBox(QStringLiteral(" Formatieren: "), PrintOnePagePage), "FormatGroup");
+    StretchCheck = Named(new QCheckBox(QStringLiteral("Auf Blattgröße an&passen"), FormatGroup),
+                         "StretchCheck");
     SameBordersCheck = Named(new QCheckBox(QStringLiteral("&gleiche Seitenränder"), FormatGroup),
                              "SameBordersCheck");
-    KeepProportionsCheck = Named(
-        new QCheckBox(QStringLiteral("Proportionen &beibehalten"), FormatGroup), "KeepProportionsCheck");
+    KeepProportionsCheck =
+        Named(new QCheckBox(QStringLiteral("Proportionen &beibehalten"), FormatGroup),
+              "KeepProportionsCheck");
     CenterCheck = Named(new QCheckBox(QStringLiteral("&Zentrieren"), FormatGroup), "CenterCheck");
 
-    PrinterSetupBtn = Named(new QPushButton(QStringLiteral("Drucker &einrichten"), PrintOnePagePage),
-                            "PrinterSetupBtn");
+    PrinterSetupBtn =
+        Named(new QPushButton(QStringLiteral("Drucker &einrichten"), PrintOnePagePage),
+              "PrinterSetupBtn");
     PrinterNameEdit = Named(new QLineEdit(PrintOnePagePage), "PrinterNameEdit");
     PrinterNameEdit->setReadOnly(true);
     QPalette grey = PrinterNameEdit->palette();
     grey.setColor(QPalette::Base, grey.color(QPalette::Window));
     PrinterNameEdit->setPalette(grey);
-    PrintOnePageBtn = Named(new QPushButton(QStringLiteral("&Drucken"), PrintOnePagePage),
-                            "PrintOnePageBtn");
+    PrintOnePageBtn =
+        Named(new QPushButton(QStringLiteral("&Drucken"), PrintOnePagePage), "PrintOnePageBtn");
 
     PreviewGroup =
         Named(new QGroupBox(QStringLiteral(" Vorschau: "), PrintOnePagePage), "PreviewGroup");
@@ -204,9 +206,10 @@ TVelmPrintForm::TVelmPrintForm(TVelmPrintController& Controller, QWidget* parent
     ZoomInPreview = NewFlatButton("ZoomInPreview", QStringLiteral("Hineinzoomen"), 0, PreviewGroup);
     ZoomOutPreview =
         NewFlatButton("ZoomOutPreview", QStringLiteral("Hinauszoomen"), 1, PreviewGroup);
-    ZoomVisiblePreview = NewFlatButton(
-        "ZoomVisiblePreview",
-        QStringLiteral("Zoom so einstellen, dass das Bild komplett sichtbar wird."), 2, PreviewGroup);
+    ZoomVisiblePreview =
+        NewFlatButton("ZoomVisiblePreview",
+                      QStringLiteral("Zoom so einstellen, dass das Bild komplett sichtbar wird."),
+                      2, PreviewGroup);
 
     Button1 = Named(new QPushButton(QStringLiteral("&Schließen"), this), "Button1");
     Button2 = Named(new QPushButton(QStringLiteral("&Abbrechen"), this), "Button2");
@@ -272,7 +275,8 @@ void TVelmPrintForm::LayOut() {
         rowLabels[i]->setGeometry(0, y, captionWidth, editHeight);
         MarginEdits[i]->setGeometry(captionWidth + kGap, y, kEditWidth, editHeight);
         Spins[i]->setGeometry(captionWidth + kGap + kEditWidth, y, kSpinWidth, editHeight);
-        SpinButton(static_cast<TMarginEdit>(i), true)->setGeometry(0, 0, kSpinWidth, editHeight / 2);
+        SpinButton(static_cast<TMarginEdit>(i), true)
+            ->setGeometry(0, 0, kSpinWidth, editHeight / 2);
         SpinButton(static_cast<TMarginEdit>(i), false)
             ->setGeometry(0, editHeight / 2, kSpinWidth, editHeight - editHeight / 2);
         unitLabels[i]->setGeometry(Spins[i]->x() + kSpinWidth + kGap, y, unitWidth, editHeight);
