@@ -8,6 +8,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/jpeg_image.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/solid_bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,10 @@ public:
     int runs = 0;
 };
 
-TBitmap Filled(int32_t w, int32_t h, TColor color) {
-    TBitmap bitmap;
-    bitmap.SetPixelFormat(pf24bit);
-    bitmap.SetSize(w, h);
-    bitmap.Canvas().Brush.Color = color;
-    bitmap.Canvas().FillRect(Rect(0, 0, w, h));
-    return bitmap;
-}
-
 // A caller's picture: a JPEG made from a small bitmap, with its own setting.
 std::unique_ptr<TJPEGImage> CallersPicture(int quality, bool progressive) {
     auto jpeg = std::make_unique<TJPEGImage>();
-    jpeg->Assign(Filled(40, 30, RGBColor(200, 100, 50)));
+    jpeg->Assign(testing::SolidBitmap(40, 30, RGBColor(200, 100, 50)));
     jpeg->SetCompressionQuality(quality);
     jpeg->SetProgressiveEncoding(progressive);
     return jpeg;
@@ -179,7 +171,7 @@ TEST(JPEGCompressionDlg, ADamagedPictureRaisesOutOfExecute) {
     // A progressive file whose first scan asks for what a DC scan cannot have: its header
     // reads, its picture does not decode.
     TJPEGImage source;
-    source.Assign(Filled(16, 16, clBlue));
+    source.Assign(testing::SolidBitmap(16, 16, clBlue));
     source.SetProgressiveEncoding(true);
     std::vector<uint8_t> data;
     source.SaveToStream(data);
@@ -213,7 +205,7 @@ TEST(JPEGCompressionDlg, TheTestPictureIsDrawnOnceAndKeptForTheNextRun) {
     TJPEGImage* const testPicture = dialog.JPEG();
     ASSERT_NE(testPicture, nullptr);
 
-    testPicture->Assign(Filled(93, 109, clRed));
+    testPicture->Assign(testing::SolidBitmap(93, 109, clRed));
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.JPEG(), testPicture);
     EXPECT_EQ(first, clRed);
@@ -238,7 +230,7 @@ TEST(JPEGCompressPrefs, TheTestPictureIsAHueFanWithTheWordInItsCentre) {
     EXPECT_GT(white, 30);
     EXPECT_GT(black, 30);
 
-    TBitmap bitmap = Filled(10, 10, clWhite);
+    TBitmap bitmap = testing::SolidBitmap(10, 10, clWhite);
     bitmap.Canvas().Font.Name = "Arial";
     EXPECT_EQ(FitFontSize(bitmap.Canvas(), "Testbild", 0, 40), 1);
     EXPECT_EQ(bitmap.Canvas().Font.Size(), 1);
