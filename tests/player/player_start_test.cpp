@@ -1,6 +1,7 @@
 #include "player/player_start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@ TEST(DecidePlayerStart, TakesTheFirstArgumentOrAsks) {
     testing::TempDir dir;
     const std::string show = dir.write("Meine Schau.vsq", "x");
     dir.write("sub/b.vsq", "x");
+    ASSERT_EQ(mkfifo(dir.file("pipe.vsq").c_str(), 0600), 0);
     CurrentFolder inDir(dir.path());
     int asked = 0;
     const auto cancelled = [&] {
@@ -52,6 +54,7 @@ TEST(DecidePlayerStart, TakesTheFirstArgumentOrAsks) {
         {{"sub/../sub/b.vsq"}, cancelled, PlayerStart::Action::Play, dir.file("sub/b.vsq"), 0},
         {{"fehlt.vsq"}, cancelled, PlayerStart::Action::FileMissing, dir.file("fehlt.vsq"), 0},
         {{"sub"}, cancelled, PlayerStart::Action::FileMissing, dir.file("sub"), 0},
+        {{"pipe.vsq"}, cancelled, PlayerStart::Action::FileMissing, dir.file("pipe.vsq"), 0},
         {{}, cancelled, PlayerStart::Action::Quit, "", 1},
         {{}, chosen, PlayerStart::Action::Play, show, 1},
     };
