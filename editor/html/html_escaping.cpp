@@ -108,19 +108,38 @@ std::string NumericReference(char32_t c) {
     return "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
 }
 
-// Each character is looked at once; what replaces it is never looked at again.
-template <class Replace> std::string ByCodePoint(const std::string& S, Replace replace) {
+// Each character is looked at once; what replaces it is never looked at again. With
+// asciiOnly, a character above 127 that replace leaves becomes "&#N;".
+template <class Replace>
+std::string ByCodePoint(const std::string& S, Replace replace, bool asciiOnly) {
     std::string out;
     out.reserve(S.size());
     for (char32_t c : CodePointsOf(S)) {
         const std::string_view replacement = replace(c);
         if (!replacement.empty()) {
             out += replacement;
+        } else if (asciiOnly && c >= 0x80) {
+            out += NumericReference(c);
         } else {
             AppendUtf8(out, c);
         }
     }
     return out;
+}
+
+std::string_view AttributeReplacement(char32_t c) {
+    switch (c) {
+    case U'&':
+        return "&amp;";
+    case U'"':
+        return "&quot;";
+    case U'<':
+        return "&lt;";
+    case U'>':
+        return "&gt;";
+    default:
+        return {};
+    }
 }
 
 void AppendPercent(std::string& out, unsigned char byte) {
@@ -150,52 +169,20 @@ std::string_view CharEntityReplacement(char32_t Char) {
 }
 
 std::string EncodeSpecialChars(const std::string& S) {
-    return ByCodePoint(S, SpecialCharReplacement);
+    return ByCodePoint(S, SpecialCharReplacement, false);
 }
 
 std::string EncodeCharEntities(const std::string& S) {
-    return ByCodePoint(S, CharEntityReplacement);
+    return ByCodePoint(S, CharEntityReplacement, false);
 }
 
 std::string EncodeNonAscii(const std::string& S) {
-    std::string out;
-    out.reserve(S.size());
-    for (char32_t c : CodePointsOf(S)) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += NumericReference(c);
-        }
-    }
-    return out;
+    return ByCodePoint(
+        S, [](char32_t) { return std::string_view(); }, true);
 }
 
 std::string EscapeAttribute(const std::string& S) {
-    std::string out;
-    out.reserve(S.size());
-    for (char32_t c : CodePointsOf(S)) {
-        switch (c) {
-        case U'&':
-            out += "&amp;";
-            break;
-        case U'"':
-            out += "&quot;";
-            break;
-        case U'<':
-            out += "&lt;";
-            break;
-        case U'>':
-            out += "&gt;";
-            break;
-        default:
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                out += NumericReference(c);
-            }
-        }
-    }
-    return out;
+    return ByCodePoint(S, AttributeReplacement, true);
 }
 
 std::string EncodeURLPath(const std::string& S) {

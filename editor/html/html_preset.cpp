@@ -5,7 +5,7 @@
 #include "engine/document/container_io.h"
 #include "engine/document/qvfile.h"
 #include "engine/settings/settings.h"
-#include "platform/home_folder.h"
+#include "platform/xdg_folders.h"
 
 namespace vistrel {
 
@@ -78,12 +78,9 @@ void THTMLPreset::ReadFile(const std::string& FileName) {
     if (file.Header.FileType != HTMLPresetFileType) {
         throw EQVFileError(FileName, "Diese Datei ist kein HTML-Preset!!!");
     }
-    for (int32_t i = 0; i < file.Header.ChunkCount; ++i) {
-        const int64_t start = file.FilePos();
-        TChunkHeader chunk;
-        file.ReadChunkHeader(chunk);
-        ChunkReader in(file, start + chunk.Size);
-        if (chunk.Id == HTMLPresetBaseChunk) {
+    ForEachChunk(file, [&](uint32_t Id, int64_t End) {
+        ChunkReader in(file, End);
+        if (Id == HTMLPresetBaseChunk) {
             BGColor = in.Integer();
             TextColor = in.Integer();
             LinkColor = in.Integer();
@@ -94,11 +91,10 @@ void THTMLPreset::ReadFile(const std::string& FileName) {
             ReservedInt = in.Integer();
             ReservedColor2 = in.Integer();
             ReservedText = in.String();
-        } else if (chunk.Id == HTMLPresetCustomChunk) {
+        } else if (Id == HTMLPresetCustomChunk) {
             ReadCustomData(in);
         }
-        file.Seek(start + chunk.Size);
-    }
+    });
     file.Close();
 }
 

@@ -21,6 +21,15 @@ int QualityAt(int32_t position) {
 
 } // namespace
 
+int32_t FitFontSize(TCanvas& Canvas, const std::string& Text, int32_t Width, int32_t StartSize) {
+    int32_t size = std::max(StartSize, 1);
+    Canvas.Font.SetSize(size);
+    while (Canvas.TextWidth(Text) > Width && size > 1) {
+        Canvas.Font.SetSize(--size);
+    }
+    return size;
+}
+
 TJPEGCompressPrefsController::TJPEGCompressPrefsController() {
     progressiveChecked_ = false;
     trackBarPosition_ = 30;
@@ -40,10 +49,7 @@ void TJPEGCompressPrefsController::DrawTestPicture(TJPEGImage& Picture) {
     TCanvas& canvas = bitmap.Canvas();
     const std::string word = "Testbild";
     canvas.Font.Name = "Arial";
-    canvas.Font.SetSize(40);
-    while (canvas.TextWidth(word) > W && canvas.Font.Size() > 1) {
-        canvas.Font.SetSize(canvas.Font.Size() - 1);
-    }
+    FitFontSize(canvas, word, W, 40);
 
     const TPoint centre{W / 2, H / 2};
     const int32_t hueStep = 360 / ((2 * W + 2 * H) / 6);

@@ -13,6 +13,12 @@
 
 namespace vistrel {
 
+class TCanvas;
+
+// Lowers the canvas font from StartSize points until Text fits into Width pixels, but not
+// below 1 point; returns the size set.
+int32_t FitFontSize(TCanvas& Canvas, const std::string& Text, int32_t Width, int32_t StartSize);
+
 class TJPEGCompressPrefsController {
 public:
     // The picture boxes' size.

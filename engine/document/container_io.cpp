@@ -41,6 +41,17 @@ std::string ChunkReader::String() {
     return value;
 }
 
+void ForEachChunk(c_qvfile& File, const std::function<void(uint32_t Id, int64_t End)>& Read) {
+    for (int32_t i = 0; i < File.Header.ChunkCount; ++i) {
+        const int64_t start = File.FilePos();
+        TChunkHeader chunk;
+        File.ReadChunkHeader(chunk);
+        const int64_t end = start + chunk.Size;
+        Read(chunk.Id, end);
+        File.Seek(end);
+    }
+}
+
 ContainerFileWriter::ContainerFileWriter(const std::string& FileName) {
     try {
         const std::string resolved = ReplacementTarget(FileName);

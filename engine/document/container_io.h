@@ -5,6 +5,7 @@
 #include "engine/document/qvfile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@ private:
     c_qvfile& file_;
     int64_t end_;
 };
+
+// Walks the chunks the header counts: Read gets each chunk's id and the position of its end,
+// with the file standing behind the chunk's header; the walk goes on at that end however
+// much Read took, so chunks a reader does not know are skipped.
+void ForEachChunk(c_qvfile& File, const std::function<void(uint32_t Id, int64_t End)>& Read);
 
 // A container file written completely or not at all: the container is made beside the
 // target and renamed over it by Commit once closed and on disk. Destroyed without a

@@ -388,11 +388,8 @@ bool TVistrel::SaveToFile(const std::string& FileName) {
 void TVistrel::ReadChunks(c_qvfile& File) {
     DeferredOrder deferred(*this);
     ChunkReader in(File);
-    for (int32_t i = 0; i < File.Header.ChunkCount; ++i) {
-        const int64_t start = File.FilePos();
-        TChunkHeader chunk;
-        File.ReadChunkHeader(chunk);
-        if (chunk.Id == VistrelSettingsChunk) {
+    ForEachChunk(File, [&](uint32_t Id, int64_t) {
+        if (Id == VistrelSettingsChunk) {
             Pause = in.Integer();
             RandomOrder = in.Boolean(); // the order is not rebuilt
             ShowFilenameInNavigationBar = in.Boolean();
@@ -404,14 +401,17 @@ void TVistrel::ReadChunks(c_qvfile& File) {
             MusicFileName = in.String();
             AutoRewind = in.Boolean();
             UseBlendings = in.Boolean();
-        } else if (chunk.Id == VistrelPicturesChunk) {
+        } else if (Id == VistrelPicturesChunk) {
             const int32_t count = in.Integer();
             for (int32_t k = 0; k < count; ++k) {
                 SetPictureDeferred(k, ReadPictureRecord(in));
             }
         }
-        File.Seek(start + chunk.Size);
-    }
+    });
+}
+
+std::string NotAVistrelFileText(const std::string& FileName) {
+    return "Die Datei " + Quoted(FileName) + " ist keine Velm-Software Vistrel-Datei!";
 }
 
 bool TVistrel::LoadFromFile(const std::string& FileName) {
@@ -467,8 +467,7 @@ bool TVistrel::ReadOldFormat(const std::string& FileName) {
     uint8_t head[6];
     file.Read(head, sizeof head);
     if (std::memcmp(head, "VLVT", 4) != 0) {
-        MessageDlg("Die Datei " + Quoted(FileName) + " ist keine Velm-Software Vistrel-Datei!",
-                   TMsgDlgType::mtError, mbOK, 0);
+        MessageDlg(NotAVistrelFileText(FileName), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
     if ((head[4] | (head[5] << 8)) != 0x0102) {

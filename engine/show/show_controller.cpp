@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <utility>
 
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
@@ -23,10 +24,6 @@
 namespace vistrel {
 
 namespace {
-
-void ShowErrorBox(const std::string& text) {
-    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
 
 TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
     return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
@@ -56,10 +53,8 @@ ShowController::~ShowController() {
 template <class Fn> void ShowController::Guarded(Fn&& step) {
     try {
         step();
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
 }
 
@@ -97,10 +92,8 @@ void ShowController::SetRunning(bool running) {
 bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
     try {
         return Document.LoadFromFile(FileName);
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
     return false;
 }
@@ -416,11 +409,39 @@ void ShowController::BeforeModal() {
     view_.SetStayOnTop(false);
 }
 
+// The window would otherwise go inside the dialog's event loop, under the command that is
+// still to return into it.
+template <class Fn> void ShowController::DialogCommand(Fn&& command) {
+    struct Closed {
+        int& openDialogs;
+        ~Closed() { --openDialogs; }
+    };
+    ++openDialogs_;
+    {
+        const Closed closed{openDialogs_};
+        Guarded(command);
+    }
+    if (openDialogs_ > 0) {
+        return;
+    }
+    const PendingExit pending = std::exchange(pendingExit_, PendingExit::None);
+    if (pending == PendingExit::Close) {
+        view_.Close();
+    } else if (pending == PendingExit::Exit) {
+        ExitBtnClick();
+    }
+}
+
+void ShowController::DeferExit(PendingExit exit) {
+    timer_.SetEnabled(false);
+    pendingExit_ = std::max(pendingExit_, exit);
+}
+
 void ShowController::SetDelayBtnClick() {
     if (FShow == nullptr) {
         return;
     }
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         view_.ShowDelayDialog(*FShow);
         timer_.SetInterval(ShowDelay());
@@ -429,6 +450,10 @@ void ShowController::SetDelayBtnClick() {
 }
 
 void ShowController::ExitBtnClick() {
+    if (openDialogs_ > 0) {
+        DeferExit(PendingExit::Exit);
+        return;
+    }
     Guarded([&] {
         if (OnExit) {
             OnExit();
@@ -439,7 +464,7 @@ void ShowController::ExitBtnClick() {
 }
 
 void ShowController::InfoBtnClick() {
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         if (OnInfo) {
             OnInfo();
@@ -539,6 +564,14 @@ void ShowController::FormShow() {
     if (FShow->ShowCommentsBox && FCommentsWanted) {
         Guarded([&] { OpenComments(); });
     }
+}
+
+bool ShowController::FormCloseQuery() {
+    if (openDialogs_ == 0) {
+        return true;
+    }
+    DeferExit(PendingExit::Close);
+    return false;
 }
 
 void ShowController::FormClose() {

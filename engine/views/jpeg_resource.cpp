@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <cstdint>
+#include <span>
+
 #include "engine/views/image_control.h"
 #include "platform/graphics/jpeg_image.h"
 

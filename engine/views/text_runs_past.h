@@ -1,8 +1,8 @@
 #pragma once
 // A control whose text is meant to run past it (a marquee, a path shortened to its width,
 // a message of any length in a bar that cannot grow) carries the dynamic property
-// "textRunsPast", set to true. The tests' window check then does not measure its text,
-// and two such controls may share one place.
+// "textRunsPast", set to true. The tests' window check then does not measure its text's
+// width (only its height), and two such controls may share one place.
 
 #include <QWidget>
 

@@ -12,7 +12,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
-#include "platform/home_folder.h"
+#include "platform/xdg_folders.h"
 
 namespace vistrel {
 

@@ -1,6 +1,7 @@
 #include "tests/support/window_fit.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -151,10 +152,7 @@ QSize PushButtonNeeds(const QPushButton& button) {
 }
 
 // The size the control's text needs, or nothing when it has no text to measure.
-std::optional<QSize> TextNeeds(const QWidget& widget) {
-    if (TextRunsPast(widget)) {
-        return std::nullopt;
-    }
+std::optional<QSize> MeasuredNeeds(const QWidget& widget) {
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
         // Its widest value with the arrows; one line of text inside the frame.
         const int frame = spin->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth);
@@ -186,6 +184,20 @@ std::optional<QSize> TextNeeds(const QWidget& widget) {
         return group->minimumSizeHint();
     }
     return std::nullopt;
+}
+
+// A text meant to run past its control runs past its side: its height still counts, but
+// not for a word-wrapped one, which runs past at the bottom.
+std::optional<QSize> TextNeeds(const QWidget& widget) {
+    std::optional<QSize> needs = MeasuredNeeds(widget);
+    if (needs && TextRunsPast(widget)) {
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        if (label != nullptr && label->wordWrap()) {
+            return std::nullopt;
+        }
+        needs->setWidth(0);
+    }
+    return needs;
 }
 
 class Walk {
@@ -278,12 +290,28 @@ std::vector<std::string> WindowFitFindings(QWidget& window) {
     if (findings.empty()) {
         return ::testing::AssertionSuccess();
     }
+    const QFont font = QApplication::font();
     ::testing::AssertionResult result = ::testing::AssertionFailure();
-    result << "the window does not fit its texts:";
+    result << "the window does not fit its texts in " << font.family().toStdString() << " "
+           << font.pointSizeF() << " pt:";
     for (const std::string& finding : findings) {
         result << "\n  " << finding;
     }
     return result;
+}
+
+void WithDesktopFonts(const std::function<void()>& check) {
+    check();
+    struct Larger {
+        Larger() {
+            QFont larger = saved;
+            larger.setPointSize(12);
+            QApplication::setFont(larger);
+        }
+        ~Larger() { QApplication::setFont(saved); }
+        const QFont saved = QApplication::font();
+    } larger;
+    check();
 }
 
 } // namespace vistrel::testing

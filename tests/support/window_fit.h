@@ -19,12 +19,18 @@
 // input, progress and print dialogs; given one, the check passes), hidden controls and the
 // inner parts of Qt's composite controls (scroll areas are entered at their content).
 //
+// A desktop's font is often larger than the default one the tests get: WithDesktopFonts
+// runs a check, windows made inside it, once with the default font and once with it at a
+// larger size.
+//
 // Exempt: a control whose dynamic property "textRunsPast" is true (MarkTextRunsPast in
-// engine/views/text_runs_past.h): its text is not measured, and two such controls may
-// share one place. Exemptions go by that property, never by a control's name.
+// engine/views/text_runs_past.h): its text's width is not measured (nor, for a word-wrapped
+// label, its height), and two such controls may share one place. Exemptions go by that
+// property, never by a control's name.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +42,10 @@ namespace vistrel::testing {
 // afterwards if it was hidden before.
 std::vector<std::string> WindowFitFindings(QWidget& window);
 
-// The findings as a gtest result.
+// The findings as a gtest result, naming the font they were found with.
 ::testing::AssertionResult WindowFits(QWidget& window);
+
+// Runs check with the application's default font, then with that font at 12 points.
+void WithDesktopFonts(const std::function<void()>& check);
 
 } // namespace vistrel::testing

@@ -1,6 +1,7 @@
 // The window check itself: each small window holds one fault, or none.
 #include "tests/support/window_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/views/text_runs_past.h"
 
@@ -121,6 +123,21 @@ TEST(WindowFit, FindsOverlapsCutTextsAndControlsPastTheirParent) {
              }
          },
          nullptr},
+        {"a text meant to run past, lower than its text",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "ThanksLabel");
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         "QLabel ThanksLabel"},
+        {"a word-wrapped text meant to run past at the bottom",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "Terms");
+             label->setWordWrap(true);
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         nullptr},
         {"a text meant to run past, under a plain label",
          [&](QWidget& w) {
              MarkTextRunsPast(*wideLabel(w, "ThanksLabel"));
@@ -160,6 +177,20 @@ TEST(WindowFit, QtsOwnDialogsAreNotWalked) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     Label(&dialog, "Cut", "Pause zwischen den Bildern:", QPoint(8, 8))->resize(10, 4);
     EXPECT_TRUE(WindowFits(dialog));
+}
+
+TEST(WindowFit, ChecksWithTheDefaultFontAndALargerOne) {
+    const QFont standard = QApplication::font();
+    std::vector<int> sizes;
+    WithDesktopFonts([&] {
+        sizes.push_back(QApplication::font().pointSize());
+        QDialog window;
+        Label(&window, "Caption", "Pause zwischen den Bildern:", QPoint(8, 8));
+        window.setFixedSize(300, 40);
+        EXPECT_TRUE(WindowFits(window));
+    });
+    EXPECT_EQ(sizes, (std::vector<int>{standard.pointSize(), 12}));
+    EXPECT_EQ(QApplication::font(), standard);
 }
 
 } // namespace

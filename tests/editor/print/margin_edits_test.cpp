@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/editor/print_test_fixture.h"
+#include "tests/editor/print/print_test_fixture.h"
 
 namespace vistrel {
 namespace {

@@ -26,7 +26,7 @@
 #include "editor/print/velm_printer.h"
 #include "editor/print/views/printing_form.h"
 #include "platform/qt/qt_printer.h"
-#include "tests/editor/print_test_fixture.h"
+#include "tests/editor/print/print_test_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
