@@ -11,16 +11,14 @@
 #include "tests/support/fake_printer.h"
 #include "tests/support/fake_timer.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/solid_bitmap.h"
 
 namespace vistrel::testing {
 
-// A picture of one colour.
+// A smooth bitmap of one colour, as the picture loader makes them.
 inline std::unique_ptr<TSmoothBitmap> PlainPicture(int32_t w, int32_t h, TColor color) {
     auto bitmap = std::make_unique<TSmoothBitmap>();
-    bitmap->SetPixelFormat(pf24bit);
-    bitmap->SetSize(w, h);
-    bitmap->Canvas().Brush.Color = color;
-    bitmap->Canvas().FillRect(Rect(0, 0, w, h));
+    bitmap->Assign(SolidBitmap(w, h, color));
     return bitmap;
 }
 

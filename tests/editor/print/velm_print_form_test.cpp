@@ -5,6 +5,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -189,18 +191,28 @@ TEST(VelmPrintForm, ARunShowsItsProgressAndKeepsTheWindow) {
     EXPECT_FALSE(f.form.isVisible());
 }
 
-// Waits for a modal dialog other than the print window, notes its class and sends it Esc.
-class EscapeTheDialog {
+// Waits for a modal window other than `owner` to show and acts on it; one still there a
+// minute later fails and is closed, so that no test hangs.
+class WhenModalShows {
 public:
-    explicit EscapeTheDialog(QWidget& owner) : owner_(owner) {
+    WhenModalShows(const QWidget* owner, std::function<void(QWidget&)> act)
+        : owner_(owner), act_(std::move(act)) {
+        deadline_.start();
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == &owner_ || !modal->isVisible()) {
+            if (modal == nullptr || modal == owner_ || !modal->isVisible()) {
                 return;
             }
-            seen = modal->metaObject()->className();
-            QTest::keyClick(modal, Qt::Key_Escape);
+            if (deadline_.hasExpired(60000)) {
+                ADD_FAILURE() << modal->metaObject()->className() << " did not close";
+                modal->close();
+                return;
+            }
+            if (seen.empty()) {
+                seen = modal->metaObject()->className();
+                act_(*modal);
+            }
         });
         timer_.start();
     }
@@ -208,9 +220,15 @@ public:
     std::string seen;
 
 private:
-    QWidget& owner_;
+    const QWidget* owner_;
+    std::function<void(QWidget&)> act_;
+    QElapsedTimer deadline_;
     QTimer timer_;
 };
+
+void Escape(QWidget& dialog) {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
 
 TEST(VelmPrintForm, ItsButtonsOpenTheRealDialogsAndEscapeChangesNothing) {
     testing::RecordingMessages messages;
@@ -226,14 +244,14 @@ TEST(VelmPrintForm, ItsButtonsOpenTheRealDialogsAndEscapeChangesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.PrinterNameEdit->text().toStdString(), "PDF-Datei (" + file + ")");
     {
-        EscapeTheDialog escape(form);
+        WhenModalShows setup(&form, Escape);
         Click(form.PrinterSetupBtn);
-        EXPECT_EQ(escape.seen, "QPageSetupDialog");
+        EXPECT_EQ(setup.seen, "QPageSetupDialog");
     }
     {
-        EscapeTheDialog escape(form);
+        WhenModalShows print(&form, Escape);
         Click(form.PrintOnePageBtn);
-        EXPECT_EQ(escape.seen, "QPrintDialog");
+        EXPECT_EQ(print.seen, "QPrintDialog");
     }
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(messages.shown.empty());
@@ -258,15 +276,15 @@ TEST(VelmPrinter, ExecuteShowsTheWindowModallyOrTellsThereIsNoPrinter) {
     }
 
     printer.hasPrinter = true;
-    std::string shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* form = dynamic_cast<TVelmPrintForm*>(QApplication::activeModalWidget())) {
-            shown = form->windowTitle().toStdString();
+    std::string title;
+    const WhenModalShows close(nullptr, [&](QWidget& window) {
+        if (auto* form = dynamic_cast<TVelmPrintForm*>(&window)) {
+            title = form->windowTitle().toStdString();
             form->Button1->click();
         }
     });
     EXPECT_TRUE(velmPrinter.Execute());
-    EXPECT_EQ(shown, "VelmPrint");
+    EXPECT_EQ(title, "VelmPrint");
     UseScreenResolution();
 }
 
