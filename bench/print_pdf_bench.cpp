@@ -11,7 +11,6 @@
 // fresh child, beside the peer: the same picture in Qt's own format, scaled once by
 // QImage::scaled (smooth) and drawn by one drawImage with the same PDF settings. Goal: ours
 // a few MB above the picture at both resolutions, where the peer holds the scaled copy.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -27,6 +26,7 @@
 
 #include "bench/bench.h"
 #include "bench/bench_pictures.h"
+#include "bench/offscreen_application.h"
 #include "editor/print/print_geometry.h"
 #include "editor/print/printer_tool.h"
 #include "engine/pictures/picture_loader.h"
@@ -137,11 +137,7 @@ int PrintPdf(const std::vector<std::string>& args) {
     if (!job) {
         return Usage();
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "vistrel-bench";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const OffscreenApplication application;
     TPicture picture;
     const uint8_t loaded = LoadPicture(std::filesystem::absolute(args[1]).string(), "", picture);
     if (loaded != LoadPictureOK) {
@@ -168,11 +164,7 @@ int PrintPdfPeer(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: vistrel-bench print-pdf-peer OUT.pdf PICTURE DPI\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "vistrel-bench";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const OffscreenApplication application;
     QImage source;
     {
         TPicture picture;

@@ -23,6 +23,7 @@
 #include "editor/print/views/printing_form.h"
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
+#include "engine/views/named_control.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/qt/qt_timer.h"
 
@@ -45,11 +46,6 @@ constexpr int kIndent = 20;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kZoomButton = 25;
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 int HintWidth(const QWidget* control) {
     return control->sizeHint().width();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/print/print_geometry.h"
@@ -59,6 +60,31 @@ struct PpmImage {
     bool White(int x, int y) const {
         const auto p = At(x, y);
         return p[0] > 245 && p[1] > 245 && p[2] > 245;
+    }
+    // The pixel at `along` of a row (or a column) numbered `at`.
+    bool WhiteOnLine(bool row, int at, int along) const {
+        return row ? White(along, at) : White(at, along);
+    }
+    // The first and last coloured pixel of a row or a column; -1 for none.
+    std::pair<int, int> ColouredSpan(bool row, int at) const {
+        int first = -1;
+        int last = -1;
+        for (int along = 0; along < (row ? width : height); ++along) {
+            if (!WhiteOnLine(row, at, along)) {
+                first = first < 0 ? along : first;
+                last = along;
+            }
+        }
+        return {first, last};
+    }
+    // Whether a row or a column is white from `from` to before `to` (every 7th pixel).
+    bool WhiteBetween(bool row, int at, int from, int to) const {
+        for (int along = from; along < to; along += 7) {
+            if (!WhiteOnLine(row, at, along)) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
@@ -172,27 +198,12 @@ TEST(PrintPdf, ThePictureLandsWhereItsMarginsSayOnEveryPaper) {
         const double right = (tool.PaperWidth - 10 * margins.Right) * pxPerMM;
         const double bottom = (tool.PaperHeight - 10 * margins.Bottom) * pxPerMM;
         // Edges: the first and last coloured pixel across the middle and down the middle.
-        const int midY = static_cast<int>((top + bottom) / 2);
-        const int midX = static_cast<int>((left + right) / 2);
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < page.width; ++x) {
-            if (!page.White(x, midY)) {
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        }
-        EXPECT_NEAR(first, left, 2) << c.name;
-        EXPECT_NEAR(last + 1, right, 2) << c.name;
-        first = last = -1;
-        for (int y = 0; y < page.height; ++y) {
-            if (!page.White(midX, y)) {
-                first = first < 0 ? y : first;
-                last = y;
-            }
-        }
-        EXPECT_NEAR(first, top, 2) << c.name;
-        EXPECT_NEAR(last + 1, bottom, 2) << c.name;
+        const auto [firstX, lastX] = page.ColouredSpan(true, static_cast<int>((top + bottom) / 2));
+        const auto [firstY, lastY] = page.ColouredSpan(false, static_cast<int>((left + right) / 2));
+        EXPECT_NEAR(firstX, left, 2) << c.name;
+        EXPECT_NEAR(lastX + 1, right, 2) << c.name;
+        EXPECT_NEAR(firstY, top, 2) << c.name;
+        EXPECT_NEAR(lastY + 1, bottom, 2) << c.name;
         // The blocks' colours at their centres.
         for (int i = 0; i < 6; ++i) {
             const int x = static_cast<int>(left + (i % 3 + 0.5) * (right - left) / 3);
@@ -207,24 +218,15 @@ TEST(PrintPdf, ThePictureLandsWhereItsMarginsSayOnEveryPaper) {
         const int x1 = static_cast<int>(right) - 3;
         const int y0 = static_cast<int>(top) + 3;
         const int y1 = static_cast<int>(bottom) - 3;
-        int whiteRows = 0;
-        for (int y = y0; y < y1; ++y) {
-            bool white = true;
-            for (int x = x0; x < x1 && white; x += 7) {
-                white = page.White(x, y);
+        int whiteLines = 0;
+        for (const bool rows : {true, false}) {
+            const int from = rows ? x0 : y0;
+            const int to = rows ? x1 : y1;
+            for (int at = rows ? y0 : x0; at < (rows ? y1 : x1); ++at) {
+                whiteLines += page.WhiteBetween(rows, at, from, to);
             }
-            whiteRows += white;
         }
-        EXPECT_EQ(whiteRows, 0) << c.name;
-        int whiteColumns = 0;
-        for (int x = x0; x < x1; ++x) {
-            bool white = true;
-            for (int y = y0; y < y1 && white; y += 7) {
-                white = page.White(x, y);
-            }
-            whiteColumns += white;
-        }
-        EXPECT_EQ(whiteColumns, 0) << c.name;
+        EXPECT_EQ(whiteLines, 0) << c.name;
         int colouredOutside = 0;
         for (int y = 0; y < page.height; y += 3) {
             for (int x = 0; x < page.width; x += 3) {
