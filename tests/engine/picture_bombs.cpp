@@ -92,10 +92,10 @@ std::vector<uint8_t> IconPointingAtOne(size_t count, const std::vector<uint8_t>&
     return out;
 }
 
-std::vector<uint8_t> Targa(uint8_t type, std::vector<uint8_t> rows) {
+std::vector<uint8_t> Targa(uint8_t type, uint16_t side, std::vector<uint8_t> rows) {
     std::vector<uint8_t> out = {0, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    PutLE(out, Side, 2);
-    PutLE(out, Side, 2);
+    PutLE(out, side, 2);
+    PutLE(out, side, 2);
     out.insert(out.end(), {24, 0x20});
     out.insert(out.end(), rows.begin(), rows.end());
     return out;
@@ -141,8 +141,8 @@ std::vector<PictureBomb> PictureBombs() {
         {"progressive.jpg", progressive},
         {"cut-progressive.jpg", Cut(progressive, progressive.size() / 2)},
         {"baseline.jpg", JpegDeclaringHuge(false)},
-        {"header-only.tga", Targa(2, {})},
-        {"run-length.tga", Targa(10, std::vector<uint8_t>(64, 0xFF))},
+        {"header-only.tga", Targa(2, 0xFFFF, {})}, // beyond the pixel limit as well
+        {"run-length.tga", Targa(10, Side, std::vector<uint8_t>(64, 0xFF))},
         {"three-planes.pcx", Pcx()},
         {"run-length.bmp", RunLengthBmp()},
         {"rows-missing.bmp", BuildBMP({.width = side, .height = side, .bits = 24})},

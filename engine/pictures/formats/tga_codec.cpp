@@ -255,7 +255,6 @@ bool TGACodec::ReadTGAFile(std::span<const uint8_t> file, TBitmap& bitmap) {
     }
     const int32_t width = Header.Width;
     const int32_t height = Header.Height;
-    CheckPictureSize(Header.Width, Header.Height);
     const uint8_t depth = Header.PixelDepth;
     units_ = depth == 1 ? (size_t{Header.Width} + 7) / 8 : Header.Width;
     unitBytes_ = depth <= 8 ? 1 : depth / 8;
@@ -269,6 +268,7 @@ bool TGACodec::ReadTGAFile(std::span<const uint8_t> file, TBitmap& bitmap) {
     if (packets > dataBytes / (1 + unitBytes_) + 1) {
         return false;
     }
+    CheckPictureSize(Header.Width, Header.Height);
 
     bitmap.SetSize(0, 0);
     if (depth == 1) {
