@@ -182,6 +182,11 @@ struct CompressStruct {
     unsigned long size = 0;
 };
 
+uint64_t RoundUp(uint64_t value, int step) {
+    const auto s = static_cast<uint64_t>(std::max(step, 1));
+    return (value + s - 1) / s * s;
+}
+
 class Decompression : public Session {
 public:
     Decompression(std::span<const uint8_t> data, const TProgressEvent& progress)
@@ -217,8 +222,10 @@ public:
     // megabytes serve the rest. Beyond that the library stops with an error instead.
     void LimitMemory() {
         constexpr long WorkingBytes = 16L << 20;
+        bool multipleScans = false;
+        Run([&] { multipleScans = jpeg_has_multiple_scans(&info); });
         uint64_t coefficients = 0;
-        if (jpeg_has_multiple_scans(&info)) {
+        if (multipleScans) {
             for (int c = 0; c < info.num_components; ++c) {
                 const jpeg_component_info& component = info.comp_info[c];
                 const uint64_t columns =
@@ -230,13 +237,6 @@ public:
         info.mem->max_memory_to_use = WorkingBytes + static_cast<long>(coefficients);
     }
 
-private:
-    static uint64_t RoundUp(uint64_t value, int step) {
-        const auto s = static_cast<uint64_t>(std::max(step, 1));
-        return (value + s - 1) / s * s;
-    }
-
-public:
 private:
     DecompressStruct struct_;
 
