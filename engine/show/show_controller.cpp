@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <new>
+#include <utility>
 
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
@@ -14,6 +14,7 @@
 #include "engine/show/show_view.h"
 #include "engine/show/transitions.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"
 #include "platform/message_service.h"
@@ -26,12 +27,6 @@ namespace {
 
 void ShowErrorBox(const std::string& text) {
     MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
-
-std::string ExpandFileName(const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(name, ec);
-    return ec ? name : full.lexically_normal().string();
 }
 
 TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
@@ -422,11 +417,39 @@ void ShowController::BeforeModal() {
     view_.SetStayOnTop(false);
 }
 
+// The window would otherwise go inside the dialog's event loop, under the command that is
+// still to return into it.
+template <class Fn> void ShowController::DialogCommand(Fn&& command) {
+    struct Closed {
+        int& openDialogs;
+        ~Closed() { --openDialogs; }
+    };
+    ++openDialogs_;
+    {
+        const Closed closed{openDialogs_};
+        Guarded(command);
+    }
+    if (openDialogs_ > 0) {
+        return;
+    }
+    const PendingExit pending = std::exchange(pendingExit_, PendingExit::None);
+    if (pending == PendingExit::Close) {
+        view_.Close();
+    } else if (pending == PendingExit::Exit) {
+        ExitBtnClick();
+    }
+}
+
+void ShowController::DeferExit(PendingExit exit) {
+    timer_.SetEnabled(false);
+    pendingExit_ = std::max(pendingExit_, exit);
+}
+
 void ShowController::SetDelayBtnClick() {
     if (FShow == nullptr) {
         return;
     }
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         view_.ShowDelayDialog(*FShow);
         timer_.SetInterval(ShowDelay());
@@ -435,6 +458,10 @@ void ShowController::SetDelayBtnClick() {
 }
 
 void ShowController::ExitBtnClick() {
+    if (openDialogs_ > 0) {
+        DeferExit(PendingExit::Exit);
+        return;
+    }
     Guarded([&] {
         if (OnExit) {
             OnExit();
@@ -445,7 +472,7 @@ void ShowController::ExitBtnClick() {
 }
 
 void ShowController::InfoBtnClick() {
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         if (OnInfo) {
             OnInfo();
@@ -545,6 +572,14 @@ void ShowController::FormShow() {
     if (FShow->ShowCommentsBox && FCommentsWanted) {
         Guarded([&] { OpenComments(); });
     }
+}
+
+bool ShowController::FormCloseQuery() {
+    if (openDialogs_ == 0) {
+        return true;
+    }
+    DeferExit(PendingExit::Close);
+    return false;
 }
 
 void ShowController::FormClose() {

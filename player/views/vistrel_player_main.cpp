@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/settings/settings.h"
 #include "platform/message_service.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
@@ -31,7 +32,7 @@ int VistrelPlayerMain(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromStdString(PlayerTitle));
     QtMessageService messages;
     SetMessageService(&messages);
-    QtShellOpenService shell;
+    QtShellOpenService shell(AppDir);
     SetShellOpenService(&shell);
 
     // QApplication took its own options out; the names stay as the file system has them.

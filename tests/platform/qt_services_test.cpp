@@ -1,14 +1,15 @@
 // The Qt timer under a real event loop, and what the Qt shell-open service hands on.
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_timer.h"
+#include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace vistrel {
@@ -61,20 +62,73 @@ TEST(QtTimer, AHandlerMayDestroyItsTimer) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST(QtShellOpen, FileNamesBecomeLocalFileUrlsOfTheirAbsoluteName) {
-    EXPECT_EQ(ShellOpenTarget("/tmp/Bilder mit Ä/index.html"),
-              QUrl::fromLocalFile("/tmp/Bilder mit Ä/index.html"));
-    EXPECT_EQ(ShellOpenTarget("index.html"),
-              QUrl::fromLocalFile(QDir::current().absoluteFilePath("index.html")));
-    // "<b>" or "&" in a file name are just characters of the name.
-    EXPECT_EQ(ShellOpenTarget("/tmp/a&b;<b>.html").toLocalFile(), "/tmp/a&b;<b>.html");
-}
+// Only what opening is meant for reaches the desktop; everything else is refused silently.
+TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    const auto executable = [&](const char* name, const char* bytes) {
+        const std::string file = dir.write(name, bytes);
+        fs::permissions(file, fs::perms(0755));
+        return file;
+    };
+    const std::string program = dir.file("Programm/");
+    dir.write("Programm/help/index.html", "<html></html>");
+    dir.write("Programm/help/kapitel/seite.HTML", "<html></html>");
+    dir.write("Programm/help/alt.htm", "");
+    dir.write("Programm/liesmich.html", "");
+    fs::create_symlink("../liesmich.html", dir.file("Programm/help/hinaus.html"));
+    dir.write("Galerie/p1.htm", "");
+    dir.write("bild.jpg", "");
+    dir.write("Bilder mit Ä/Bild.JPEG", "");
+    dir.write("a&b;<b>.ico", "");
+    executable("kamera.jpg", ""); // a CIFS mount marks every file executable
+    fs::create_symlink("bild.jpg", dir.file("verweis.jpg"));
+    executable("skript.sh", "#!/bin/sh\necho\n");
+    executable("programm", "\177ELF");
+    executable("start.desktop", "[Desktop Entry]\nType=Application\nExec=sh\n");
+    fs::create_directories(dir.file("a.jpg"));
+    const std::vector<OpenablePlace> places = {HelpPages(program), {dir.file("Galerie"), {".HTM"}}};
 
-TEST(QtShellOpen, AddressesStayAsGiven) {
-    EXPECT_EQ(ShellOpenTarget("https://www.velm-software.example/seite?x=1").toString(),
-              "https://www.velm-software.example/seite?x=1");
-    EXPECT_EQ(ShellOpenTarget("mailto:info@velm-software.example").scheme(), "mailto");
-    EXPECT_TRUE(ShellOpenTarget("").isEmpty());
+    const auto file = [&](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString(dir.file(name))).toString().toStdString();
+    };
+    struct Case {
+        std::string fileOrURL;
+        std::string target; // empty: refused
+    };
+    const Case cases[] = {
+        {dir.file("bild.jpg"), file("bild.jpg")},
+        {dir.file("Bilder mit Ä/Bild.JPEG"), file("Bilder mit Ä/Bild.JPEG")},
+        {dir.file("a&b;<b>.ico"), file("a&b;<b>.ico")},
+        {dir.file("Bilder mit Ä/../kamera.jpg"), file("kamera.jpg")},
+        {dir.file("verweis.jpg"), file("verweis.jpg")},
+        {dir.file("Programm/help/index.html"), file("Programm/help/index.html")},
+        {dir.file("Programm/help/kapitel/seite.HTML"), file("Programm/help/kapitel/seite.HTML")},
+        {dir.file("Galerie/p1.htm"), file("Galerie/p1.htm")},
+        {"https://www.velm-software.example/seite?x=1",
+         "https://www.velm-software.example/seite?x=1"},
+        {"HTTP://www.velm-software.example/", "http://www.velm-software.example/"},
+        {"mailto:info@velm-software.example", "mailto:info@velm-software.example"},
+        // Refused:
+        {dir.file("skript.sh"), ""},
+        {dir.file("programm"), ""},
+        {dir.file("start.desktop"), ""},
+        {dir.file("a.jpg"), ""},
+        {dir.file("fehlt.jpg"), ""},
+        {dir.file("Programm/help/alt.htm"), ""},  // not the help pages' extension
+        {dir.file("Programm/liesmich.html"), ""}, // beside the help folder
+        {dir.file("Programm/help/../liesmich.html"), ""},
+        {dir.file("Programm/help/hinaus.html"), ""}, // a link out of the help folder
+        {"file://" + dir.file("bild.jpg"), ""},
+        {"javascript:alert(1)", ""},
+        {"vistrel-intern:öffnen", ""},
+        {"ftp://www.velm-software.example/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShellOpenTarget(c.fileOrURL, places).toString().toStdString(), c.target)
+            << c.fileOrURL;
+    }
 }
 
 } // namespace
