@@ -10,8 +10,10 @@ class QDrag;
 
 namespace vistrel {
 
-// Runs the drag to its end with the allowed actions and answers what the target did
-// (Qt::IgnoreAction for nothing).
+// Runs the drag (made on the heap) to its end with the allowed actions and answers what the
+// target did (Qt::IgnoreAction for nothing). The runner owns the drag from then on: the
+// platform's drag loop frees it once the target has taken its data, which may be after
+// the run; a runner that runs no loop frees it itself.
 using DragRunner = std::function<Qt::DropAction(QDrag& Drag, Qt::DropActions Allowed)>;
 
 // QDrag::exec; without a display to drag on (offscreen) every drag ends at once, ignored.

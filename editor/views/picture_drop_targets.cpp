@@ -3,7 +3,6 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QFrame>
-#include <QPointer>
 #include <QTimer>
 
 #include <string>
@@ -67,12 +66,9 @@ PictureDropTargets::PictureDropTargets(TQXForm& Form, MainWindowController& Wind
 void PictureDropTargets::StartSortDrag() {
     PictureListEditing& editing = commands_.Editing;
     window_.RunGuarded([&] { editing.PicListBoxStartDrag(); });
-    QPointer<QDrag> drag = new QDrag(form_.PicListBox);
+    auto* drag = new QDrag(form_.PicListBox);
     drag->setMimeData(SortRowDragData().release());
-    form_.RunDrag(*drag, Qt::MoveAction);
-    if (drag) {
-        drag->deleteLater();
-    }
+    form_.RunDrag(*drag, Qt::MoveAction); // the runner owns the drag now
     window_.RunGuarded([&] { editing.PicListBoxEndDrag(); });
 }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -204,17 +203,14 @@ DropEffect QtPictureViews::DragBitmap(const TBitmap& Bitmap, const DragImage& Im
 
 DropEffect QtPictureViews::RunPreviewDrag(QMimeData* Data, const DragImage& Image,
                                           Qt::DropActions Allowed) {
-    // The drag owns its data; the platform's drag loop deletes the drag itself later.
-    QPointer<QDrag> drag = new QDrag(form_.PreviewImage);
+    // The drag owns its data, the runner the drag.
+    auto* drag = new QDrag(form_.PreviewImage);
     drag->setMimeData(Data);
     if (Image.Bitmap && !Image.Bitmap->GetEmpty()) {
         drag->setPixmap(QPixmap::fromImage(BitmapToQImage(*Image.Bitmap)));
         drag->setHotSpot(QPoint(Image.HotSpot.X, Image.HotSpot.Y));
     }
     const Qt::DropAction action = form_.RunDrag(*drag, Allowed);
-    if (drag) {
-        drag->deleteLater();
-    }
     return EffectOf(action);
 }
 

@@ -116,6 +116,7 @@ protected:
             if (duringDrag) {
                 duringDrag(drag);
             }
+            drag.deleteLater();
             return answer;
         };
         ShowActive();
