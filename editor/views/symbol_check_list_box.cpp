@@ -161,7 +161,12 @@ void TSymbolCheckListBox::SetDragAutomatic(bool Automatic) {
 void TSymbolCheckListBox::startDrag(Qt::DropActions) {
     dragged_ = true;
     if (OnStartDrag) {
+        // What a drop inside the drag selects is its handler's doing, not the user's, so
+        // it raises no OnClick of its own.
+        const int input = std::exchange(userInput_, 0);
         OnStartDrag();
+        userInput_ = input;
+        selectionMoved_ = false;
     }
 }
 

@@ -120,6 +120,12 @@ protected:
             return answer;
         };
         ShowActive();
+        // Counts the loads of the preview: one per action of the user.
+        MainWindowHooks& hooks = form->Controller().Hooks;
+        hooks.PicListBoxClick = [this, load = hooks.PicListBoxClick] {
+            ++loads;
+            load();
+        };
     }
 
     void OpenShow(const std::vector<Picture>& pictures) {
@@ -194,6 +200,7 @@ protected:
     std::vector<Drag> drags;
     Qt::DropAction answer = Qt::IgnoreAction;
     std::function<void(QDrag&)> duringDrag;
+    int loads = 0;
 };
 
 TEST_F(PictureWindowTest, ARightClickCrossesAnUnselectedRowAndItsEntryOnly) {
@@ -234,8 +241,10 @@ TEST_F(PictureWindowTest, InsertAndDeleteActOnlyInTheFocusedListAndNotOnRepeats)
         QApplication::sendEvent(&List(), &repeat);
     }
     EXPECT_EQ(List().Items().Count(), 3) << "a held key's repeats";
+    loads = 0;
     QTest::keyClick(&List(), Qt::Key_Delete);
     EXPECT_EQ(FileNames(), Names({"b.bmp", "c.bmp"}));
+    EXPECT_EQ(loads, 1);
     QTest::keyClick(&List(), Qt::Key_Insert);
     EXPECT_EQ(FileNames(), Names({"b.bmp", "c.bmp", Abs("neu.bmp")}));
     EXPECT_EQ(List().Items().GetText(2), "3. neu.bmp");
@@ -620,6 +629,7 @@ TEST_F(PictureWindowTest, SortModeMovesARowDroppedOnAnotherWithItsLineOnTheWay) 
         EXPECT_TRUE(drop.isAccepted());
     };
     QTest::mousePress(viewport, Qt::LeftButton, {}, RowText(0));
+    loads = 0;
     const QPoint away = RowText(0) + QPoint(0, 30);
     // The first move makes the list dragging, the next one far enough starts the drag.
     for (int i = 0; i < 2; ++i) {
@@ -634,6 +644,7 @@ TEST_F(PictureWindowTest, SortModeMovesARowDroppedOnAnotherWithItsLineOnTheWay) 
     EXPECT_EQ(FileNames(), Names({"p1.bmp", "p2.bmp", "p3.bmp", "p0.bmp", "p4.bmp"}));
     EXPECT_EQ(List().ItemIndex(), 3);
     EXPECT_EQ(form->ImageSizeLabel->text(), "32 x 24");
+    EXPECT_EQ(loads, 1) << "the drop's own selection loads nothing more";
     ASSERT_TRUE(shot.has_value());
     const int line = List().ItemRect(3).bottom() * shot->height() / viewport->height();
     EXPECT_EQ(shot->pixelColor(shot->width() / 2, line), QColor(Qt::black));
