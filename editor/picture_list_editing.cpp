@@ -237,17 +237,20 @@ template <typename Set> void PictureListEditing::ForSelection(Set&& set) {
 void PictureListEditing::SetShowImageForSelection(bool Value) {
     ForSelection([&](int32_t row, TPicInfoObject&) { list_.SetChecked(row, Value); });
 }
+void PictureListEditing::SetMarkForSelection(bool TPicInfoObject::*Mark, bool Value) {
+    ForSelection([&](int32_t, TPicInfoObject& p) { p.*Mark = Value; });
+}
 void PictureListEditing::SetZoomImageForSelection(bool Value) {
-    ForSelection([&](int32_t, TPicInfoObject& p) { p.ZoomImage = Value; });
+    SetMarkForSelection(&TPicInfoObject::ZoomImage, Value);
 }
 void PictureListEditing::SetKeepProportionsForSelection(bool Value) {
-    ForSelection([&](int32_t, TPicInfoObject& p) { p.KeepProportions = Value; });
+    SetMarkForSelection(&TPicInfoObject::KeepProportions, Value);
 }
 void PictureListEditing::SetCenterImageForSelection(bool Value) {
-    ForSelection([&](int32_t, TPicInfoObject& p) { p.CenterImage = Value; });
+    SetMarkForSelection(&TPicInfoObject::CenterImage, Value);
 }
 void PictureListEditing::SetShowCommentForSelection(bool Value) {
-    ForSelection([&](int32_t, TPicInfoObject& p) { p.ShowComment = Value; });
+    SetMarkForSelection(&TPicInfoObject::ShowComment, Value);
 }
 void PictureListEditing::SetBgColorForSelection(TColor Value) {
     ForSelection([&](int32_t, TPicInfoObject& p) { p.BgColor = Value; });
@@ -256,30 +259,31 @@ void PictureListEditing::SetCommentForSelection(const std::string& Value) {
     ForSelection([&](int32_t, TPicInfoObject& p) { p.Comment = Value; });
 }
 
-void PictureListEditing::ShowImageCheckClick(bool Checked) {
-    controls_.ShowImage = Checked;
-    SetShowImageForSelection(Checked);
+void PictureListEditing::CheckClick(bool PictureControlStates::*Box,
+                                    void (PictureListEditing::*Set)(bool), bool Checked) {
+    controls_.*Box = Checked;
+    (this->*Set)(Checked);
     UpdatePictureControls();
+}
+void PictureListEditing::ShowImageCheckClick(bool Checked) {
+    CheckClick(&PictureControlStates::ShowImage, &PictureListEditing::SetShowImageForSelection,
+               Checked);
 }
 void PictureListEditing::ZoomImageCheckClick(bool Checked) {
-    controls_.ZoomImage = Checked;
-    SetZoomImageForSelection(Checked);
-    UpdatePictureControls();
+    CheckClick(&PictureControlStates::ZoomImage, &PictureListEditing::SetZoomImageForSelection,
+               Checked);
 }
 void PictureListEditing::KeepProportionsCheckClick(bool Checked) {
-    controls_.KeepProportions = Checked;
-    SetKeepProportionsForSelection(Checked);
-    UpdatePictureControls();
+    CheckClick(&PictureControlStates::KeepProportions,
+               &PictureListEditing::SetKeepProportionsForSelection, Checked);
 }
 void PictureListEditing::CenterImageCheckClick(bool Checked) {
-    controls_.CenterImage = Checked;
-    SetCenterImageForSelection(Checked);
-    UpdatePictureControls();
+    CheckClick(&PictureControlStates::CenterImage, &PictureListEditing::SetCenterImageForSelection,
+               Checked);
 }
 void PictureListEditing::ShowCommentCheckClick(bool Checked) {
-    controls_.ShowComment = Checked;
-    SetShowCommentForSelection(Checked);
-    UpdatePictureControls();
+    CheckClick(&PictureControlStates::ShowComment, &PictureListEditing::SetShowCommentForSelection,
+               Checked);
 }
 
 void PictureListEditing::BgColorBtnClick() {

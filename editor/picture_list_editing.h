@@ -144,6 +144,9 @@ public:
 
 private:
     template <typename Set> void ForSelection(Set&& set);
+    void SetMarkForSelection(bool TPicInfoObject::*Mark, bool Value);
+    void CheckClick(bool PictureControlStates::*Box, void (PictureListEditing::*Set)(bool),
+                    bool Checked);
     template <typename Compare> void Sort(Compare compare);
     void DeleteRows(const std::vector<int32_t>& Rows);
     void ShowControls();

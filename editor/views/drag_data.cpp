@@ -82,4 +82,32 @@ bool IsOwnSortRow(const QMimeData& Data) {
     return Data.hasFormat(SortRowType) && Data.data(SortRowType) == SortRowToken();
 }
 
+DropEffect EffectOf(Qt::DropAction Action) {
+    switch (Action) {
+    case Qt::CopyAction:
+        return DropEffect::Copy;
+    case Qt::MoveAction:
+    case Qt::TargetMoveAction:
+        return DropEffect::Move;
+    case Qt::LinkAction:
+        return DropEffect::Link;
+    default:
+        return DropEffect::None;
+    }
+}
+
+Qt::DropAction ActionOf(DropEffect Effect) {
+    switch (Effect) {
+    case DropEffect::Copy:
+        return Qt::CopyAction;
+    case DropEffect::Move:
+        return Qt::MoveAction;
+    case DropEffect::Link:
+        return Qt::LinkAction;
+    case DropEffect::None:
+        break;
+    }
+    return Qt::IgnoreAction;
+}
+
 } // namespace vistrel

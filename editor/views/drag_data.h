@@ -4,10 +4,13 @@
 // its own with a token of this process, so that no other program takes it.
 
 #include <QMimeData>
+#include <QtCore/qnamespace.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "editor/picture_drag.h"
 
 namespace vistrel {
 
@@ -24,5 +27,10 @@ std::vector<std::string> LocalFileNames(const QMimeData& Data);
 bool FromOtherEditor(const QMimeData& Data);
 // A row of this process's list.
 bool IsOwnSortRow(const QMimeData& Data);
+
+// Qt's drop actions as the drags' effects, and back; X11's move (the target moved the
+// data) is a move.
+DropEffect EffectOf(Qt::DropAction Action);
+Qt::DropAction ActionOf(DropEffect Effect);
 
 } // namespace vistrel

@@ -18,33 +18,6 @@ namespace vistrel {
 
 namespace {
 
-DropEffect EffectOf(Qt::DropAction action) {
-    switch (action) {
-    case Qt::CopyAction:
-        return DropEffect::Copy;
-    case Qt::MoveAction:
-        return DropEffect::Move;
-    case Qt::LinkAction:
-        return DropEffect::Link;
-    default:
-        return DropEffect::None;
-    }
-}
-
-Qt::DropAction ActionOf(DropEffect effect) {
-    switch (effect) {
-    case DropEffect::Copy:
-        return Qt::CopyAction;
-    case DropEffect::Move:
-        return Qt::MoveAction;
-    case DropEffect::Link:
-        return Qt::LinkAction;
-    case DropEffect::None:
-        break;
-    }
-    return Qt::IgnoreAction;
-}
-
 bool IsDragEvent(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave ||
            type == QEvent::Drop;

@@ -37,20 +37,6 @@ void SetBackground(QWidget& widget, TColor color) {
     widget.setPalette(palette);
 }
 
-DropEffect EffectOf(Qt::DropAction action) {
-    switch (action) {
-    case Qt::CopyAction:
-        return DropEffect::Copy;
-    case Qt::MoveAction:
-    case Qt::TargetMoveAction: // X11's move: the target has moved the data
-        return DropEffect::Move;
-    case Qt::LinkAction:
-        return DropEffect::Link;
-    default:
-        return DropEffect::None;
-    }
-}
-
 } // namespace
 
 QtPictureViews::QtPictureViews(TQXForm& Form) : form_(Form) {
