@@ -92,10 +92,11 @@ PictureInput::PictureInput(TQXForm& Form, MainWindowController& Window, PictureC
 bool PictureInput::eventFilter(QObject* watched, QEvent* event) {
     TSymbolCheckListBox& list = *form_.PicListBox;
     if (watched == &list && event->type() == QEvent::KeyPress) {
-        uint16_t key = VirtualKeyOf(static_cast<QKeyEvent&>(*event));
+        const uint16_t pressed = VirtualKeyOf(static_cast<QKeyEvent&>(*event));
+        uint16_t key = pressed;
         window_.RunGuarded([&] { PicListBoxKeyDown(key, window_.List(), window_.ShowFileName); });
-        // Enter is consumed and never reaches the list.
-        return key == 0;
+        // A key the handler consumed (Enter) never reaches the list.
+        return pressed != 0 && key == 0;
     }
     if (watched == list.viewport() && event->type() == QEvent::MouseMove) {
         const int item = list.ItemAtPos(static_cast<QMouseEvent&>(*event).position().toPoint());

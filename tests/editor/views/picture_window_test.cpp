@@ -682,6 +682,8 @@ TEST_F(PictureWindowTest, OpeningHandsTheSelectedPicturesToTheShellsRuleAndEnter
     EXPECT_EQ(shell.refused, Names({Abs("x.sh"), Abs("x.desktop"), Abs("programm")}));
     EXPECT_EQ(activated, 0);
     EXPECT_EQ(List().Items().Count(), 7);
+    QTest::keyClick(&List(), Qt::Key_End);
+    EXPECT_EQ(List().ItemIndex(), 6) << "other keys reach the list";
 
     shell.opened.clear();
     ClickRow(6);
