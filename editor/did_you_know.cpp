@@ -19,7 +19,7 @@ std::vector<std::string> SplitTipLines(const std::string& Text) {
     return lines;
 }
 
-void TDidYouKnowForm::ShowTip(int32_t N) {
+void DidYouKnowState::ShowTip(int32_t N) {
     if (Tips == nullptr || Tips->empty()) {
         return;
     }
@@ -31,11 +31,11 @@ void TDidYouKnowForm::ShowTip(int32_t N) {
     SetTitle(TitleText);
 }
 
-void TDidYouKnowForm::NextTip() {
+void DidYouKnowState::NextTip() {
     ShowTip(TipNr + 1);
 }
 
-void TDidYouKnowForm::SetTitle(const std::string& Title) {
+void DidYouKnowState::SetTitle(const std::string& Title) {
     TitleText = Title;
     if (!ShowTipNr) {
         view_.SetWindowCaption(Title);
@@ -52,7 +52,7 @@ bool TDidYouKnow::Execute() {
         return true;
     }
     const std::unique_ptr<TipView> view = createView_();
-    TDidYouKnowForm form(*view);
+    DidYouKnowState form(*view);
     view->SetShowTipsChecked(ShowTip);
     form.Tips = &Tips;
     view->SetHeading(Caption);

@@ -37,9 +37,9 @@ public:
 };
 
 // What the tip window does with its tips; it borrows both the view and the list.
-class TDidYouKnowForm {
+class DidYouKnowState {
 public:
-    explicit TDidYouKnowForm(TipView& View) : view_(View) {}
+    explicit DidYouKnowState(TipView& View) : view_(View) {}
 
     // With a tip list: tip N when it is one of them, else tip 0; with no tips nothing.
     void ShowTip(int32_t N);

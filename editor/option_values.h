@@ -60,6 +60,11 @@ ShowOptionValues LoadShowOptions(const TVistrel& Document);
 // The delay, then the random order through SetRandomOrder (a new play order), then the rest.
 void StoreShowOptions(const ShowOptionValues& Values, TVistrel& Document);
 
+// The music file dialog's filter (editor/dialog_filters.h).
+inline const std::string MusicFileFilter = "unerstützte Sounddateien|*.WAV;*.MID;*.RMI|"
+                                           "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|"
+                                           "Alle Dateien|*.*";
+
 // The spin edits' range.
 constexpr int32_t MinPauseValue = 1;
 constexpr int32_t MaxPauseValue = 999999999;
