@@ -11,7 +11,7 @@
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"
 #include "engine/views/url_label.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 
 namespace vistrel {
 

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_window.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "engine/views/image_control.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 
 namespace vistrel {
 

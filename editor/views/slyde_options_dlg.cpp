@@ -18,7 +18,7 @@
 #include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
 #include "engine/views/controls_enabled.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
 
