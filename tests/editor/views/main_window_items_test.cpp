@@ -218,7 +218,7 @@ TEST_F(MainWindowItems, APictureFullSizeInTheRunsPreviewWindow) {
         shown = preview.Image1->size();
         preview.close();
     });
-    ShowPictureFullSize("b.bmp", program.file("Schau.vsq"));
+    PreviewForm->ShowPicture("b.bmp", program.file("Schau.vsq"));
     EXPECT_EQ(shown, QSize(64, 48));
 }
 

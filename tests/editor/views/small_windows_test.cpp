@@ -162,7 +162,7 @@ TEST_F(SmallWindows, ThePreviewFitsThePictureAndNeverGrowsPastIt) {
         shown = true;
         form.close();
     });
-    form.ShowFullSize("hoch.bmp", dir.file("Schau.vsq"));
+    form.ShowPicture("hoch.bmp", dir.file("Schau.vsq"));
     EXPECT_TRUE(shown);
 
     SavePictureFile(testing::SolidBitmap(6000, 4000, clRed), dir.file("gross.bmp"));
@@ -174,7 +174,7 @@ TEST_F(SmallWindows, ThePreviewFitsThePictureAndNeverGrowsPastIt) {
         EXPECT_EQ(form.maximumSize(), QSize(6004, 4004));
         form.close();
     });
-    form.ShowFullSize(dir.file("gross.bmp"), "");
+    form.ShowPicture(dir.file("gross.bmp"), "");
 }
 
 TEST_F(SmallWindows, CreateFolderLeavesAnExistingFolderInTheEdit) {
