@@ -8,10 +8,10 @@
 
 #include "engine/maker_site.h"
 #include "engine/views/border_label.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"
 #include "engine/views/url_label.h"
-#include "engine/views/centre_on_screen.h"
 
 namespace vistrel {
 

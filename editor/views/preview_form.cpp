@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "engine/views/image_control.h"
 #include "engine/views/centre_on_screen.h"
+#include "engine/views/image_control.h"
 
 namespace vistrel {
 

@@ -51,8 +51,14 @@ namespace {
 void SearchWindow(const std::string& display, const ChildProcess& program,
                   const std::string& titlePattern, const std::vector<std::string>& then) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::vector<std::string> command = {"xdotool", "search", "--all", "--sync", "--onlyvisible",
-                                        "--pid", std::to_string(program.Pid()), "--name",
+    std::vector<std::string> command = {"xdotool",
+                                        "search",
+                                        "--all",
+                                        "--sync",
+                                        "--onlyvisible",
+                                        "--pid",
+                                        std::to_string(program.Pid()),
+                                        "--name",
                                         titlePattern};
     command.insert(command.end(), then.begin(), then.end());
     for (;;) {

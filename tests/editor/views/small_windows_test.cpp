@@ -270,6 +270,30 @@ TEST_F(SmallWindows, TheSmallEditorShowsItsTextAndTheCaretsPlace) {
     EXPECT_EQ(editor.Text, "erste\r\nzweite\r\ndXritte");
 }
 
+TEST_F(SmallWindows, TheTipAndEditorWindowsFitTheirTexts) {
+    SavePictureFile(testing::SolidBitmap(40, 30, clRed), dir.file("klein.bmp"));
+    testing::WithDesktopFonts([&] {
+        TDidYouKnowForm tip;
+        tip.SetHeading("Wussten Sie schon...");
+        tip.SetTipLines(SplitTipLines(VistrelTips()[1]));
+        tip.FitToTips();
+        EXPECT_TRUE(testing::WindowFits(tip));
+
+        for (const auto style : {TFormBorderStyle::bsSingle, TFormBorderStyle::bsSizeable}) {
+            TEditorForm editor;
+            editor.SetBorderStyle(style);
+            editor.SetSizeGrip(style == TFormBorderStyle::bsSizeable);
+            editor.SetSize(400, 260);
+            EXPECT_TRUE(testing::WindowFits(editor));
+        }
+
+        TPreviewForm preview;
+        LoadPictureIntoImage(dir.file("klein.bmp"), "", *preview.Image1);
+        preview.FormActivate();
+        EXPECT_TRUE(testing::WindowFits(preview));
+    });
+}
+
 TEST_F(SmallWindows, TheNextVersionWindowFitsAndCloses) {
     testing::WithDesktopFonts([] {
         TV3AdForm form;
