@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "editor/views/dialog_parts.h"
 #include "engine/views/centre_on_window.h"
 #include "platform/graphics/bitmap_painter.h"
 
@@ -51,10 +52,7 @@ QPixmap BulbPicture() {
 
 } // namespace
 
-TDidYouKnowForm::TDidYouKnowForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      owner_(owner) {
+TDidYouKnowForm::TDidYouKnowForm(QWidget* owner) : QDialog(owner, DialogBorder), owner_(owner) {
     setObjectName(QStringLiteral("DidYouKnowForm"));
     setWindowTitle(QStringLiteral("Tipp des Tages"));
     auto* layout = new QVBoxLayout(this);

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/views/option_pages.h"
+#include "editor/views/dialog_parts.h"
 #include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
 #include "engine/views/centre_on_screen.h"
@@ -27,12 +27,9 @@ namespace vistrel {
 TSlydeOptionsDlg* SlydeOptionsDlg = nullptr;
 
 TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : TSettingsDialog(parent, "SlydeOptionsDlg", "Vistrel-Einstellungen") {
     SlydeOptionsDlg = this;
-    setObjectName(QStringLiteral("SlydeOptionsDlg"));
-    setWindowTitle(QStringLiteral("Vistrel-Einstellungen"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = Column();
     PageControl = new QTabWidget;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->tabBar()->hide();
@@ -88,16 +85,10 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
     UseBlendingsCheck = OptionCheck("UseBlendingsCheck", "Über&blendungen nutzen", 111, group);
     page->addStretch();
 
-    const DialogButtons buttons = AddDialogButtons(*this, layout);
-    OKBtn = buttons.OK;
-    CancelBtn = buttons.Cancel;
-    HelpBtn = buttons.Help;
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    AddButtons();
     connect(PlayMusicCheck, &QCheckBox::toggled, this, [this] { PlayMusicCheckClick(); });
     connect(MusicFilenameButton, &QToolButton::clicked, this,
             [this] { MusicFilenameEditButtonClick(); });
-    EnableContextHelp(*this, [this] { HelpBtnClick(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
