@@ -61,6 +61,17 @@ QSpinBox* PauseSpinEdit(const char* name, int helpContext, QBoxLayout* into) {
     return spin;
 }
 
+void PauseInSpinEdit::Show(QSpinBox& spin, int32_t stored) {
+    spin.setValue(stored);
+    stored_ = stored;
+    shown_ = spin.value();
+}
+
+int32_t PauseInSpinEdit::Taken(QSpinBox& spin) const {
+    spin.interpretText();
+    return spin.value() == shown_ ? stored_ : spin.value();
+}
+
 TSettingsDialog::TSettingsDialog(QWidget* parent, const char* name, const char* caption)
     : QDialog(parent, DialogBorder), column_(new QVBoxLayout(this)) {
     setObjectName(QString::fromUtf8(name));

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
@@ -49,5 +51,17 @@ QCheckBox* OptionCheck(const char* name, const char* caption, int helpContext, Q
 QRadioButton* OptionRadio(const char* name, const char* caption, int helpContext, QBoxLayout* into);
 // The delay's caption and its spin edit, 1 to 999999999 in steps of 500.
 QSpinBox* PauseSpinEdit(const char* name, int helpContext, QBoxLayout* into);
+
+// A delay in its spin edit: a stored value the field cannot show stays unless the user
+// changes the value; typed text counts without Enter.
+class PauseInSpinEdit {
+public:
+    void Show(QSpinBox& spin, int32_t stored);
+    int32_t Taken(QSpinBox& spin) const;
+
+private:
+    int32_t stored_ = 0;
+    int32_t shown_ = 0;
+};
 
 } // namespace vistrel

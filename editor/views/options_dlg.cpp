@@ -128,8 +128,7 @@ void TOptionsDlg::FormActivate() {
     DragFilenamesCheck->setChecked(v.DragFilenames);
     DragPicturesCheck->setChecked(!v.DragFilenames);
     DragManyPicsUseFilenamesCheck->setChecked(v.DragManyPicsUseFilenames);
-    StdPauseSpinEdit->setValue(v.StdPause);
-    shownPause_ = StdPauseSpinEdit->value();
+    stdPause_.Show(*StdPauseSpinEdit, v.StdPause);
     StdRandomOrderCheck->setChecked(v.StdRandomOrder);
     StdShowFilenameInNavigationBarCheck->setChecked(v.StdShowFilenameInNavigationBar);
     StdShowNoDescriptionCheck->setChecked(v.StdShowNoDescription);
@@ -143,7 +142,6 @@ void TOptionsDlg::ShowPreviewCheckClick() {
 }
 
 void TOptionsDlg::OKBtnClick() {
-    StdPauseSpinEdit->interpretText();
     ProgramOptionValues v = values_;
     v.SmoothScale = SmoothScaleCheck->isChecked();
     v.ConfirmExit = ConfirmExitCheck->isChecked();
@@ -155,10 +153,7 @@ void TOptionsDlg::OKBtnClick() {
     v.ShowErrorInShow = ShowErrorInShowCheck->isChecked();
     v.DragFilenames = DragFilenamesCheck->isChecked();
     v.DragManyPicsUseFilenames = DragManyPicsUseFilenamesCheck->isChecked();
-    // A stored delay the field cannot show stays unless the user changed the value.
-    if (StdPauseSpinEdit->value() != shownPause_) {
-        v.StdPause = StdPauseSpinEdit->value();
-    }
+    v.StdPause = stdPause_.Taken(*StdPauseSpinEdit);
     v.StdRandomOrder = StdRandomOrderCheck->isChecked();
     v.StdShowFilenameInNavigationBar = StdShowFilenameInNavigationBarCheck->isChecked();
     v.StdShowNoDescription = StdShowNoDescriptionCheck->isChecked();

@@ -60,7 +60,7 @@ public:
 
 private:
     ProgramOptionValues values_;
-    int32_t shownPause_ = 0;
+    PauseInSpinEdit stdPause_;
 };
 
 // The program settings dialog of the run, or nullptr.

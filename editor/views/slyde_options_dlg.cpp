@@ -116,8 +116,7 @@ void TSlydeOptionsDlg::FormActivate() {
     values_ = LoadShowOptions(*document_);
     const ShowOptionValues& v = values_;
     RandomOrderCheck->setChecked(v.RandomOrder);
-    PauseSpinEdit->setValue(v.Pause);
-    shownPause_ = PauseSpinEdit->value();
+    pause_.Show(*PauseSpinEdit, v.Pause);
     ShowFilenameInNavigationBarCheck->setChecked(v.ShowFilenameInNavigationBar);
     ShowNoDescriptionCheck->setChecked(v.ShowNoDescription);
     StartFullScreenCheck->setChecked(v.StartFullScreen);
@@ -149,12 +148,8 @@ void TSlydeOptionsDlg::MusicFilenameEditButtonClick() {
 }
 
 void TSlydeOptionsDlg::OKBtnClick() {
-    PauseSpinEdit->interpretText();
     ShowOptionValues v = values_;
-    // A stored delay the field cannot show stays unless the user changed the value.
-    if (PauseSpinEdit->value() != shownPause_) {
-        v.Pause = PauseSpinEdit->value();
-    }
+    v.Pause = pause_.Taken(*PauseSpinEdit);
     v.RandomOrder = RandomOrderCheck->isChecked();
     v.ShowFilenameInNavigationBar = ShowFilenameInNavigationBarCheck->isChecked();
     v.ShowNoDescription = ShowNoDescriptionCheck->isChecked();

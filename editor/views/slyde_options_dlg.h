@@ -52,7 +52,7 @@ public:
 private:
     TVistrel* document_ = nullptr;
     ShowOptionValues values_;
-    int32_t shownPause_ = 0;
+    PauseInSpinEdit pause_;
 };
 
 // The show settings dialog of the run, or nullptr.
