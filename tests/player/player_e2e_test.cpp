@@ -23,6 +23,7 @@
 #include "tests/platform/metafile_builders.h"
 #include "tests/player/child_process.h"
 #include "tests/player/player_test_support.h"
+#include "tests/player/xvfb_server.h"
 #include "tests/player/xwd_screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,38 +37,6 @@ constexpr int32_t ScreenHeight = 600;
 constexpr int32_t BarHeight = 27;
 constexpr int32_t Pause = 700;
 constexpr auto ShowTimeout = 25s;
-
-// An X server of the test's own on a display number it chooses itself.
-class XvfbServer {
-public:
-    XvfbServer() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            throw std::runtime_error("pipe");
-        }
-        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                 std::to_string(ScreenWidth) + "x" +
-                                                     std::to_string(ScreenHeight) + "x24",
-                                                 "-nolisten", "tcp"},
-                        EnvironmentWith({}), fds[1]);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            throw std::runtime_error("Xvfb hat keine Anzeige geöffnet");
-        }
-        display_ = ":" + number;
-    }
-    const std::string& Display() const { return display_; }
-
-private:
-    std::optional<ChildProcess> server_;
-    std::string display_;
-};
 
 struct SolidPicture {
     std::string FileName;
@@ -230,7 +199,7 @@ protected:
         return names;
     }
 
-    XvfbServer x;
+    XvfbServer x{ScreenWidth, ScreenHeight};
     PlayerCopy program;
     TempDir showDir;
 };
