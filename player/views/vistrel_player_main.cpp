@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/message_service.h"
+#include "platform/qt/font_config_preload.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
 #include "player/player_run.h"
@@ -18,6 +19,8 @@
 namespace vistrel {
 
 int VistrelPlayerMain(int argc, char** argv) {
+    // Read while the application connects to the display.
+    const FontConfigPreload fontConfig;
     QApplication app(argc, argv);
     // The player ends when its presentation window is gone, not when the logo closes.
     QApplication::setQuitOnLastWindowClosed(false);
