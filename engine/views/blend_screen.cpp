@@ -20,11 +20,16 @@ void BlendScreen::Cover(const QRect& area) {
         return;
     }
     QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(palette().color(backgroundRole()));
+    QPainter p(&grown);
+    // The background only where neither the old image nor the copy that follows will be.
+    const QRegion uncovered = QRegion(grown.rect()).subtracted(screen_.rect()).subtracted(area);
+    for (const QRect& r : uncovered) {
+        p.fillRect(r, palette().color(backgroundRole()));
+    }
     if (!screen_.isNull()) {
-        QPainter p(&grown);
         p.drawImage(0, 0, screen_);
     }
+    p.end();
     screen_ = std::move(grown);
 }
 
