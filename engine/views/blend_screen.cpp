@@ -4,8 +4,51 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/pictures/scaling/worker_pool.h"
 
 namespace vistrel {
+
+namespace {
+
+// From this many pixels on a copy is split among the scaling workers: the first picture's
+// copy writes a whole screen of memory not touched before.
+constexpr int64_t ParallelPixels = 1 << 18;
+
+// The picture's rows (B, G, R bytes, as the off-screen bitmap has them) into the screen
+// image's 32-bit pixels.
+void CopyBgrRows(const QImage& picture, const QRect& from, QImage& screen, QPoint to) {
+    // Taken here, on the calling thread: bits() detaches a shared image.
+    const uchar* source =
+        picture.constBits() + from.top() * picture.bytesPerLine() + from.left() * 3;
+    uchar* target = screen.bits() + to.y() * screen.bytesPerLine() + to.x() * 4;
+    const qsizetype sourceStride = picture.bytesPerLine();
+    const qsizetype targetStride = screen.bytesPerLine();
+    const int width = from.width();
+    const int height = from.height();
+    const auto rows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uchar* s = source + y * sourceStride;
+            auto* d = reinterpret_cast<QRgb*>(target + y * targetStride);
+            for (int x = 0; x < width; ++x, s += 3) {
+                d[x] = qRgb(s[2], s[1], s[0]);
+            }
+        }
+    };
+    if (int64_t(width) * height < ParallelPixels) {
+        rows(0, height);
+        return;
+    }
+    TWorkerPool& workers = ScalingWorkers();
+    const unsigned parts = workers.Threads() + 1;
+    workers.Run(parts, [&](unsigned part) {
+        rows(static_cast<int>(int64_t(height) * part / parts),
+             static_cast<int>(int64_t(height) * (part + 1) / parts));
+    });
+}
+
+} // namespace
 
 BlendScreen::BlendScreen(QWidget* parent) : QWidget(parent) {
     // The held image paints every pixel it covers; Qt need not clear beneath it.
@@ -45,7 +88,9 @@ void BlendScreen::CopyFrom(const QImage& picture, const QRect& source, QPoint de
         return;
     }
     Cover(to);
-    {
+    if (picture.format() == QImage::Format_BGR888 && screen_.format() == QImage::Format_RGB32) {
+        CopyBgrRows(picture, from, screen_, to.topLeft());
+    } else {
         QPainter p(&screen_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(to.topLeft(), picture, from);
