@@ -27,9 +27,9 @@
 #include "engine/document/document.h"
 #include "engine/settings/player_settings_file.h"
 #include "platform/ini_file.h"
-#include "tests/player/child_process.h"
-#include "tests/player/xvfb_server.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
 
 namespace vistrel::bench {
 namespace {
@@ -264,11 +264,8 @@ void RunFirstPictureBench() {
         const std::string player = CopyPlayerFolder(playerDir);
         // A desktop session's own folder, as both programs find it there.
         const TempDir runtime;
-        const std::vector<std::string> environment =
-            EnvironmentWith({{"DISPLAY", x.Display()},
-                             {"QT_QPA_PLATFORM", "xcb"},
-                             {"WAYLAND_DISPLAY", ""},
-                             {"XDG_RUNTIME_DIR", runtime.path().string()}});
+        const std::vector<std::string> environment = testing::EnvironmentOnDisplay(
+            x.Display(), {{"XDG_RUNTIME_DIR", runtime.path().string()}});
         const TempDir pictures;
         for (const BenchPicture& p : kPictures) {
             MeasurePicture(p, x.Display(), environment, player, pictures);

@@ -1,6 +1,7 @@
 // vistrel-bench [SECTION...]: runs the named sections, all of them without a name;
 // vistrel-bench COMMAND ARGS...: runs one command (see bench.h).
 #include "bench/bench.h"
+#include "engine/settings/settings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,7 @@ void Report(std::string_view section, std::string_view measurement, double value
 } // namespace vistrel::bench
 
 int main(int argc, char** argv) {
+    vistrel::StartUpEngine();
     using vistrel::bench::Commands;
     using vistrel::bench::Sections;
     std::vector<std::string> wanted(argv + 1, argv + argc);

@@ -2,6 +2,7 @@
 // EInOutError, never crash, hang or take more memory than the file holds; what it loaded
 // must be a sound document, and sorting it must give what the literal exchange gives.
 #include "engine/document/document.h"
+#include "engine/settings/settings.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"
@@ -31,6 +32,12 @@ void Check(bool condition, const char* what) {
 }
 
 } // namespace
+
+// New documents take their defaults from the settings.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartUpEngine();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SilentMessages messages;

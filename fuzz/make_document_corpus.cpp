@@ -1,6 +1,7 @@
 // Writes the seed corpus of document_fuzzer into the given folder: a few documents, older
 // format files and damaged ones, each small.
 #include "engine/document/document.h"
+#include "engine/settings/settings.h"
 #include "tests/engine/byte_writer.h"
 
 #include <cstdio>
@@ -42,6 +43,7 @@ std::string OldFormat(uint16_t version) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartUpEngine();
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_document_corpus FOLDER\n");
         return 2;

@@ -1,7 +1,8 @@
 #pragma once
-// Parts of file names, also of names written on Windows: '/', '\' and a drive's ':' all
-// separate folders.
+// File names: their parts, also of names written on Windows ('/', '\' and a drive's ':' all
+// separate folders), the full form of a name, and whether it names an existing file.
 
+#include <string>
 #include <string_view>
 
 namespace vistrel {
@@ -16,5 +17,14 @@ inline std::string_view FileExtension(std::string_view name) {
     }
     return name.substr(period);
 }
+
+// The class library's ExpandFileName: absolute against the current folder, "." and ".."
+// resolved; the empty name stays empty, and a name that cannot be made absolute (the
+// current folder is gone) is only tidied.
+std::string ExpandFileName(const std::string& fileName);
+
+// True for an existing regular file, also through a symbolic link; a folder, a pipe or a
+// device is none. Every road that takes a file the user named asks this one question.
+bool IsExistingFile(const std::string& fileName);
 
 } // namespace vistrel

@@ -3,15 +3,13 @@
 #include "platform/file_contents.h"
 #include "platform/int_conversion.h"
 #include "platform/text_encoding.h"
+#include "platform/xdg_folders.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <pwd.h>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace vistrel {
 
@@ -130,19 +128,6 @@ std::optional<ValueLine> ParseValueLine(std::string_view line) {
     return value;
 }
 
-std::string ConfigHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        return xdg;
-    }
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        return std::string(home) + "/.config";
-    }
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
-        return std::string(pw->pw_dir) + "/.config";
-    }
-    return {};
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -183,7 +168,7 @@ std::string RegistryKeyFileName(const std::string& key) {
             return {};
         }
     }
-    std::string fileName = ConfigHome();
+    std::string fileName = XdgConfigHome();
     if (fileName.empty()) {
         return {};
     }

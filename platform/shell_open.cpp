@@ -12,6 +12,7 @@ public:
         std::fprintf(stderr, "Kann nicht geöffnet werden: %s\n", fileOrURL.c_str());
         return false;
     }
+    void AddOpenablePlace(OpenablePlace) override {}
 };
 
 ShellOpenService* installed = nullptr;

@@ -2,16 +2,30 @@
 // Opening a document or an address with the desktop's default application (the shell's
 // default verb). Core code calls ShellOpen; the programs install the Qt service, tests a
 // recording one. Nothing here ever runs a shell command.
+//
+// The service opens only what opening is meant for: regular files whose extension is a
+// picture format's, files of an openable place (the program's help pages), and http, https
+// and mailto addresses. Everything else is refused silently. This is the one rule: callers
+// check nothing of their own, and what may be opened grows only by AddOpenablePlace.
 
 #include <string>
+#include <vector>
 
 namespace vistrel {
+
+// Files below a folder that may be opened besides pictures.
+struct OpenablePlace {
+    std::string Folder;                  // absolute
+    std::vector<std::string> Extensions; // with the period, in any case: ".html"
+};
 
 class ShellOpenService {
 public:
     virtual ~ShellOpenService() = default;
-    // A file name or a URL; true when the desktop accepted it.
+    // A file name or a URL; true when the rule allowed it and the desktop accepted it.
     virtual bool Open(const std::string& fileOrURL) = 0;
+    // From now on Open also takes the files of Place.
+    virtual void AddOpenablePlace(OpenablePlace Place) = 0;
 };
 
 // The service in use; without one installed, nothing is opened and the request is noted

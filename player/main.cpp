@@ -1,5 +1,7 @@
+#include "engine/settings/settings.h"
 #include "player/views/vistrel_player_main.h"
 
 int main(int argc, char** argv) {
+    vistrel::StartUpEngine();
     return vistrel::VistrelPlayerMain(argc, argv);
 }

@@ -1,24 +1,12 @@
 #include "player/player_show.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
 #include "engine/show/show_controller.h"
+#include "platform/file_names.h"
 #include "platform/timer.h"
-#include "player/player_start.h"
 
 namespace vistrel {
-
-namespace {
-
-bool IsExistingFile(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec);
-}
-
-} // namespace
 
 PlayerShow::PlayerShow(ShowController& Show, PlayerShowServices Services)
     : show_(Show), services_(std::move(Services)) {
@@ -33,9 +21,10 @@ void PlayerShow::ExitBtnClick() {
     }
     show_.CloseMusic();
     show_.SlydeTimer().SetEnabled(false);
-    const std::string chosen = services_.ChooseShowFile ? services_.ChooseShowFile() : "";
-    if (!chosen.empty() && IsExistingFile(ExpandFileName(chosen))) {
-        OpenNextShow(ExpandFileName(chosen));
+    const std::string chosen =
+        ExpandFileName(services_.ChooseShowFile ? services_.ChooseShowFile() : "");
+    if (IsExistingFile(chosen)) {
+        OpenNextShow(chosen);
     } else {
         services_.CloseWindow();
     }

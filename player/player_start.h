@@ -25,10 +25,6 @@ struct PlayerStart {
 PlayerStart DecidePlayerStart(const std::vector<std::string>& arguments,
                               const std::function<std::string()>& chooseShowFile);
 
-// The class library's ExpandFileName: absolute against the current folder, "." and ".."
-// resolved.
-std::string ExpandFileName(const std::string& fileName);
-
 // "Die Datei "<name>" wurde nicht gefunden!"
 std::string ShowFileMissingText(const std::string& fileName);
 

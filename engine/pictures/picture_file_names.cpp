@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/settings/settings.h"
+#include "platform/file_names.h"
 
 namespace vistrel {
 
@@ -25,11 +26,6 @@ std::string NativeForm(const std::string& name) {
         }
     }
     return native;
-}
-
-bool IsExistingFile(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
 }
 
 std::string WithTrailingSlash(std::string folder) {

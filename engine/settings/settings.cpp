@@ -78,11 +78,7 @@ void RestoreDefaultSettings() {
     LastPictureHeight = 0;
 }
 
-namespace {
-
-// The module's start-up, before main() runs as the class library's unit initialisation:
-// the defaults, the program folder and the system's own picture classes.
-bool StartUp() {
+void StartUpEngine() {
     RestoreDefaultSettings();
     AppDir = ProgramFolder();
     TPictureFormatList& formats = PictureFormats();
@@ -90,11 +86,6 @@ bool StartUp() {
     RegisterPCXFormat(formats);
     RegisterTGAFormat(formats);
     RegisterPngFormat(formats);
-    return true;
 }
-
-[[maybe_unused]] const bool settingsInitialised = StartUp();
-
-} // namespace
 
 } // namespace vistrel

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <new>
+#include <utility>
 
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
@@ -14,6 +14,7 @@
 #include "engine/show/show_view.h"
 #include "engine/show/transitions.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"
 #include "platform/message_service.h"
@@ -23,16 +24,6 @@
 namespace vistrel {
 
 namespace {
-
-void ShowErrorBox(const std::string& text) {
-    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
-
-std::string ExpandFileName(const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(name, ec);
-    return ec ? name : full.lexically_normal().string();
-}
 
 TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
     return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
@@ -62,10 +53,8 @@ ShowController::~ShowController() {
 template <class Fn> void ShowController::Guarded(Fn&& step) {
     try {
         step();
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
 }
 
@@ -103,10 +92,8 @@ void ShowController::SetRunning(bool running) {
 bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
     try {
         return Document.LoadFromFile(FileName);
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
     return false;
 }
@@ -436,11 +423,39 @@ void ShowController::BeforeModal() {
     view_.SetStayOnTop(false);
 }
 
+// The window would otherwise go inside the dialog's event loop, under the command that is
+// still to return into it.
+template <class Fn> void ShowController::DialogCommand(Fn&& command) {
+    struct Closed {
+        int& openDialogs;
+        ~Closed() { --openDialogs; }
+    };
+    ++openDialogs_;
+    {
+        const Closed closed{openDialogs_};
+        Guarded(command);
+    }
+    if (openDialogs_ > 0) {
+        return;
+    }
+    const PendingExit pending = std::exchange(pendingExit_, PendingExit::None);
+    if (pending == PendingExit::Close) {
+        view_.Close();
+    } else if (pending == PendingExit::Exit) {
+        ExitBtnClick();
+    }
+}
+
+void ShowController::DeferExit(PendingExit exit) {
+    timer_.SetEnabled(false);
+    pendingExit_ = std::max(pendingExit_, exit);
+}
+
 void ShowController::SetDelayBtnClick() {
     if (FShow == nullptr) {
         return;
     }
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         view_.ShowDelayDialog(*FShow);
         timer_.SetInterval(ShowDelay());
@@ -449,6 +464,10 @@ void ShowController::SetDelayBtnClick() {
 }
 
 void ShowController::ExitBtnClick() {
+    if (openDialogs_ > 0) {
+        DeferExit(PendingExit::Exit);
+        return;
+    }
     Guarded([&] {
         if (OnExit) {
             OnExit();
@@ -459,7 +478,7 @@ void ShowController::ExitBtnClick() {
 }
 
 void ShowController::InfoBtnClick() {
-    Guarded([&] {
+    DialogCommand([&] {
         BeforeModal();
         if (OnInfo) {
             OnInfo();
@@ -559,6 +578,14 @@ void ShowController::FormShow() {
     if (FShow->ShowCommentsBox && FCommentsWanted) {
         Guarded([&] { OpenComments(); });
     }
+}
+
+bool ShowController::FormCloseQuery() {
+    if (openDialogs_ == 0) {
+        return true;
+    }
+    DeferExit(PendingExit::Close);
+    return false;
 }
 
 void ShowController::FormClose() {

@@ -90,6 +90,10 @@ public:
     void FormResize();
     // The window is shown; its one-time work runs once, however often Qt shows it again.
     void FormShow();
+    // The window is asked to close. While a dialog of the show is open it must stay, since
+    // the command that opened the dialog goes on when it closes: false, and the window is
+    // closed once that command has ended.
+    bool FormCloseQuery();
     void FormClose();
 
     std::function<void()> OnExit;
@@ -108,8 +112,14 @@ public:
 
 private:
     enum class StepDirection { Forward, Backward };
+    // What was asked for while a dialog of the show was open; a close outweighs an exit.
+    enum class PendingExit { None, Exit, Close };
 
     template <class Fn> void Guarded(Fn&& step);
+    // A command that shows a dialog of the show (delay dialog, info window). An exit or a
+    // close asked for meanwhile stops the show at once and comes when the command has ended.
+    template <class Fn> void DialogCommand(Fn&& command);
+    void DeferExit(PendingExit exit);
     void Step(StepDirection direction, bool show);
     void RunShowPicture(bool Load);
     uint8_t LoadEntryPicture(const std::string& name, const TPicInfoObject& entry,
@@ -144,6 +154,8 @@ private:
     StepDirection lastStep_ = StepDirection::Forward;
     bool lastStepSkipped_ = false;
     int32_t skipsInRow_ = 0;
+    int openDialogs_ = 0;
+    PendingExit pendingExit_ = PendingExit::None;
 };
 
 } // namespace vistrel

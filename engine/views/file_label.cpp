@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "engine/views/text_runs_past.h"
+
 namespace vistrel {
 
 TFileLabel::TFileLabel(QWidget* parent) : QLabel(parent) {
@@ -10,6 +12,7 @@ TFileLabel::TFileLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(false);
     // The shortened caption must not feed back into the width the label is given.
     setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    MarkTextRunsPast(*this);
 }
 
 void TFileLabel::SetFileName(const std::string& value) {

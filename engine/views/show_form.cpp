@@ -21,6 +21,7 @@
 #include "engine/views/file_label.h"
 #include "engine/views/show_glyphs.h"
 #include "engine/views/speed_chg_form.h"
+#include "engine/views/text_runs_past.h"
 #include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
@@ -200,11 +201,16 @@ void TShowForm::BuildControls() {
     QFont font(FontFamilyFor("Arial"));
     font.setPixelSize(19);
     FilenameLabel = new TFileLabel(labels);
+    FilenameLabel->setObjectName(QStringLiteral("FilenameLabel"));
     FilenameLabel->setFont(font);
     FilenameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FilenameLabel->SetDirection(drFromLeft);
     FilenameLabel->SetSeparator("/");
+    // It names a picture file of any length in a bar that cannot grow; it lies over the
+    // file label, which is empty while it shows.
     MessageLabel = new QLabel(labels);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MarkTextRunsPast(*MessageLabel);
     MessageLabel->setFont(font);
     MessageLabel->setTextFormat(Qt::PlainText);
     MessageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -261,6 +267,10 @@ void TShowForm::showEvent(QShowEvent* event) {
 }
 
 void TShowForm::closeEvent(QCloseEvent* event) {
+    if (!controller_->FormCloseQuery()) {
+        event->ignore(); // the controller closes the window when its dialog is done
+        return;
+    }
     controller_->FormClose();
     QWidget::closeEvent(event);
 }

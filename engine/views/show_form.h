@@ -4,9 +4,10 @@
 // to its ShowController and does what the controller tells it. Exactly one exists at a
 // time (ShowForm); while it exists, the screen saver stays off.
 //
-// Closing frees the window (after the current event); a program that waits for a show to
-// end waits for the window's destroyed() signal, since a change of its window flags hides
-// and shows it again on the way.
+// Closing frees the window (after the current event; while a dialog of the show is open,
+// once that dialog has closed); a program that waits for a show to end waits for the
+// window's destroyed() signal, since a change of its window flags hides and shows it again
+// on the way.
 
 #include <QWidget>
 

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "engine/document/document.h"
 #include "engine/show/delay_text.h"
 #include "platform/graphics/bitmap_painter.h"
@@ -20,27 +22,51 @@ TSpeedChgForm::TSpeedChgForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     SpeedChgForm = this;
     setWindowTitle(QStringLiteral("Geschwindigkeit"));
-    setFixedSize(186, 113);
 
     QFont large(FontFamilyFor("Arial"));
     large.setPixelSize(24);
     auto* caption = new QLabel(QStringLiteral("Pause zwischen den Bildern:"), this);
-    caption->move(8, 8);
     PauseEdit = new QSpinBox(this);
-    PauseEdit->setGeometry(8, 24, 129, 37);
+    PauseEdit->setObjectName(QStringLiteral("PauseEdit"));
     PauseEdit->setFont(large);
     PauseEdit->setRange(1, MaxPause);
     PauseEdit->setSingleStep(500);
     auto* unit = new QLabel(QStringLiteral("ms"), this);
     unit->setFont(large);
-    unit->setGeometry(141, 24, 40, 37);
     SecondsLabel = new QLabel(this);
-    SecondsLabel->setGeometry(145, 8, 41, 16);
+    SecondsLabel->setObjectName(QStringLiteral("SecondsLabel"));
     OKBtn = new QPushButton(QStringLiteral("&OK"), this);
-    OKBtn->setGeometry(8, 76, 81, 27);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    CancelBtn->setGeometry(97, 76, 81, 27);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+    // The design's places, moved and widened where this desktop's font needs more room:
+    // the seconds on the caption's line after it, "ms" after the field, the window grown.
+    constexpr int Margin = 8;
+    constexpr int Gap = 4;
+    const auto right = [](const QWidget* w) { return w->x() + w->width(); };
+    const auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
+    const QSize captionSize = caption->sizeHint();
+    caption->setGeometry(Margin, Margin, captionSize.width(), std::max(16, captionSize.height()));
+    const int fieldTop = std::max(24, bottom(caption));
+    PauseEdit->setGeometry(Margin, fieldTop, std::max(129, PauseEdit->sizeHint().width()),
+                           std::max(37, PauseEdit->sizeHint().height()));
+    unit->setGeometry(right(PauseEdit) + Gap, fieldTop, unit->sizeHint().width(),
+                      PauseEdit->height());
+    SecondsLabel->setText(QString::fromStdString(DelaySecondsText(MaxPause))); // the widest
+    SecondsLabel->setGeometry(right(caption) + Gap, Margin, SecondsLabel->sizeHint().width(),
+                              caption->height());
+    SecondsLabel->clear();
+    const int buttonTop = bottom(PauseEdit) + 15;
+    const int buttonHeight =
+        std::max({27, OKBtn->sizeHint().height(), CancelBtn->sizeHint().height()});
+    OKBtn->setGeometry(Margin, buttonTop, std::max(81, OKBtn->sizeHint().width()), buttonHeight);
+    CancelBtn->setGeometry(right(OKBtn) + Margin, buttonTop,
+                           std::max(81, CancelBtn->sizeHint().width()), buttonHeight);
+    setFixedSize(
+        std::max(186, std::max({right(SecondsLabel), right(unit), right(CancelBtn)}) + Margin),
+        std::max(113, bottom(CancelBtn) + 10));
 
     connect(PauseEdit, &QSpinBox::valueChanged, this, [this] { PauseEditChange(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });

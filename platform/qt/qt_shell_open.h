@@ -1,19 +1,33 @@
 #pragma once
-// Shell open through QDesktopServices: a file name as a local file URL of its absolute
-// name, anything with a scheme as the URL it is.
+// Shell open through QDesktopServices, by the rule of platform/shell_open.h: an allowed
+// file as a local file URL of its absolute name, an allowed address as the URL it is.
 
 #include "platform/shell_open.h"
 
 #include <QUrl>
 
+#include <string>
+#include <vector>
+
 namespace vistrel {
+
+// The program's help pages: ".html" files below ProgramFolder + "help/".
+OpenablePlace HelpPages(const std::string& ProgramFolder);
+
+// The URL that Open hands to the desktop; empty when the rule refuses. Places are the
+// openable places besides pictures.
+QUrl ShellOpenTarget(const std::string& fileOrURL, const std::vector<OpenablePlace>& Places);
 
 class QtShellOpenService final : public ShellOpenService {
 public:
-    bool Open(const std::string& fileOrURL) override;
-};
+    // Opens pictures and the help pages of the program in ProgramFolder (AppDir).
+    explicit QtShellOpenService(const std::string& ProgramFolder);
 
-// The URL that Open hands to the desktop; an empty or invalid one opens nothing.
-QUrl ShellOpenTarget(const std::string& fileOrURL);
+    bool Open(const std::string& fileOrURL) override;
+    void AddOpenablePlace(OpenablePlace Place) override;
+
+private:
+    std::vector<OpenablePlace> places_;
+};
 
 } // namespace vistrel

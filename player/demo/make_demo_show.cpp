@@ -10,6 +10,7 @@
 
 #include "engine/document/document.h"
 #include "engine/routines/color_routines.h"
+#include "engine/settings/settings.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -121,6 +122,7 @@ TPicInfoObject Entry(const std::string& fileName, const std::string& comment) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartUpEngine();
     if (argc != 4) {
         std::fprintf(stderr, "usage: make_demo_show OUTDIR ICON METAFILE\n");
         return 2;

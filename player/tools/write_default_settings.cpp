@@ -7,13 +7,13 @@
 #include "engine/settings/settings.h"
 
 int main(int argc, char** argv) {
+    vistrel::StartUpEngine();
     if (argc != 2) {
         std::fprintf(stderr, "usage: write_default_settings FILE\n");
         return 2;
     }
     std::error_code ec;
     std::filesystem::remove(argv[1], ec); // the defaults alone, nothing left from before
-    vistrel::RestoreDefaultSettings();
     vistrel::WritePlayerSettings(argv[1]);
     return std::filesystem::exists(argv[1]) ? 0 : 1;
 }

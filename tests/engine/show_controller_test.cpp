@@ -4,12 +4,106 @@
 
 #include "tests/support/temp_dir.h"
 
+#include <functional>
 #include <vector>
 
 namespace vistrel::testing {
 namespace {
 
 using ShowControllerTest = ShowFixture;
+
+// The show's dialogs, opened by their keys; Pause is what the dialog leaves as the delay.
+struct DialogCase {
+    const char* name;
+    char key;
+    int32_t pause;
+};
+constexpr DialogCase Dialogs[] = {{"delay dialog", 'P', 3000}, {"info window", 'I', 5000}};
+
+class ShowDialogTest : public ShowFixture {
+protected:
+    ShowDialogTest() {
+        Add("a.bmp");
+        Add("b.bmp");
+        Add("c.bmp");
+        doc->Pause = 5000;
+    }
+
+    // Opens the dialog; inside runs while it is open, before it closes with its delay.
+    void WhileOpen(const DialogCase& dialog, std::function<void()> inside) {
+        view.onDelayDialog = [&](TVistrel& show) {
+            inside();
+            show.Pause = dialog.pause;
+        };
+        Show().OnInfo = inside;
+        Show().FormKeyPress(dialog.key);
+        view.onDelayDialog = nullptr;
+        Show().OnInfo = nullptr;
+    }
+};
+
+TEST_F(ShowDialogTest, ATickWhileADialogIsOpenStepsTheShowBehindItAndItRunsOn) {
+    Start();
+    timer.Advance(1);
+    for (const DialogCase& dialog : Dialogs) {
+        const size_t loads = loader.loads.size();
+        size_t loadsInside = 0;
+        WhileOpen(dialog, [&] {
+            timer.Advance(5000);
+            loadsInside = loader.loads.size();
+        });
+        EXPECT_EQ(loadsInside, loads + 1) << dialog.name;
+        EXPECT_EQ(Show().Document(), doc.get()) << dialog.name;
+        EXPECT_TRUE(timer.Enabled()) << dialog.name;
+        // A changed delay counts from the dialog's end.
+        EXPECT_EQ(timer.NextTickIn(), static_cast<uint32_t>(dialog.pause)) << dialog.name;
+        timer.Advance(dialog.pause);
+        EXPECT_EQ(loader.loads.size(), loads + 2) << dialog.name;
+        doc->Pause = 5000;
+        timer.SetInterval(5000);
+    }
+}
+
+TEST_F(ShowDialogTest, AnExitWhileADialogIsOpenStopsTheShowAndClosesOnlyAfterTheDialog) {
+    struct ExitCase {
+        const char* name;
+        bool exitHook;
+        bool fromOutside; // the window is closed, not the exit command given
+    };
+    int exits = 0;
+    for (const DialogCase& dialog : Dialogs) {
+        for (const ExitCase exit :
+             {ExitCase{"exit command", false, false}, ExitCase{"the player's exit", true, false},
+              ExitCase{"window closed", false, true}}) {
+            Start();
+            timer.Advance(1);
+            view.closes = 0;
+            exits = 0;
+            Show().OnExit = exit.exitHook ? std::function<void()>([&] { ++exits; }) : nullptr;
+            const size_t loads = loader.loads.size();
+            bool closeRefused = false;
+            int endedInside = -1;
+            WhileOpen(dialog, [&] {
+                if (exit.fromOutside) {
+                    closeRefused = !Show().FormCloseQuery();
+                } else {
+                    Show().ExitBtnClick();
+                }
+                endedInside = view.closes + exits;
+                timer.Advance(100000);
+            });
+            const std::string what = std::string(dialog.name) + ", " + exit.name;
+            EXPECT_EQ(endedInside, 0) << what;
+            EXPECT_EQ(closeRefused, exit.fromOutside) << what;
+            EXPECT_EQ(loader.loads.size(), loads) << what; // no step after the exit
+            EXPECT_FALSE(timer.Enabled()) << what;
+            EXPECT_EQ(view.closes, exit.exitHook ? 0 : 1) << what;
+            EXPECT_EQ(exits, exit.exitHook ? 1 : 0) << what;
+            EXPECT_TRUE(Show().FormCloseQuery()) << what;
+            Show().FormClose();
+        }
+    }
+}
 
 TEST_F(ShowControllerTest, StepsOverHiddenEntriesAndWrapsInBothDirections) {
     Add("a.bmp");

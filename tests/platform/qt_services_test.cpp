@@ -1,15 +1,24 @@
-// The Qt timer under a real event loop, and what the Qt shell-open service hands on.
+// The Qt timer under a real event loop, what the Qt shell-open service hands on, and which
+// help page the help service opens.
+#include "platform/qt/qt_help_service.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_timer.h"
+#include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_shell.h"
+#include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
@@ -61,20 +70,100 @@ TEST(QtTimer, AHandlerMayDestroyItsTimer) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST(QtShellOpen, FileNamesBecomeLocalFileUrlsOfTheirAbsoluteName) {
-    EXPECT_EQ(ShellOpenTarget("/tmp/Bilder mit Ä/index.html"),
-              QUrl::fromLocalFile("/tmp/Bilder mit Ä/index.html"));
-    EXPECT_EQ(ShellOpenTarget("index.html"),
-              QUrl::fromLocalFile(QDir::current().absoluteFilePath("index.html")));
-    // "<b>" or "&" in a file name are just characters of the name.
-    EXPECT_EQ(ShellOpenTarget("/tmp/a&b;<b>.html").toLocalFile(), "/tmp/a&b;<b>.html");
+// Only what opening is meant for reaches the desktop; everything else is refused silently.
+TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    const auto executable = [&](const char* name, const char* bytes) {
+        const std::string file = dir.write(name, bytes);
+        fs::permissions(file, fs::perms(0755));
+        return file;
+    };
+    const std::string program = dir.file("Programm/");
+    dir.write("Programm/help/index.html", "<html></html>");
+    dir.write("Programm/help/kapitel/seite.HTML", "<html></html>");
+    dir.write("Programm/help/alt.htm", "");
+    dir.write("Programm/liesmich.html", "");
+    fs::create_symlink("../liesmich.html", dir.file("Programm/help/hinaus.html"));
+    dir.write("Galerie/p1.htm", "");
+    dir.write("bild.jpg", "");
+    dir.write("Bilder mit Ä/Bild.JPEG", "");
+    dir.write("a&b;<b>.ico", "");
+    executable("kamera.jpg", ""); // a CIFS mount marks every file executable
+    fs::create_symlink("bild.jpg", dir.file("verweis.jpg"));
+    executable("skript.sh", "#!/bin/sh\necho\n");
+    executable("programm", "\177ELF");
+    executable("start.desktop", "[Desktop Entry]\nType=Application\nExec=sh\n");
+    fs::create_directories(dir.file("a.jpg"));
+    const std::vector<OpenablePlace> places = {HelpPages(program), {dir.file("Galerie"), {".HTM"}}};
+
+    const auto file = [&](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString(dir.file(name))).toString().toStdString();
+    };
+    struct Case {
+        std::string fileOrURL;
+        std::string target; // empty: refused
+    };
+    const Case cases[] = {
+        {dir.file("bild.jpg"), file("bild.jpg")},
+        {dir.file("Bilder mit Ä/Bild.JPEG"), file("Bilder mit Ä/Bild.JPEG")},
+        {dir.file("a&b;<b>.ico"), file("a&b;<b>.ico")},
+        {dir.file("Bilder mit Ä/../kamera.jpg"), file("kamera.jpg")},
+        {dir.file("verweis.jpg"), file("verweis.jpg")},
+        {dir.file("Programm/help/index.html"), file("Programm/help/index.html")},
+        {dir.file("Programm/help/kapitel/seite.HTML"), file("Programm/help/kapitel/seite.HTML")},
+        {dir.file("Galerie/p1.htm"), file("Galerie/p1.htm")},
+        {"https://www.velm-software.example/seite?x=1",
+         "https://www.velm-software.example/seite?x=1"},
+        {"HTTP://www.velm-software.example/", "http://www.velm-software.example/"},
+        {"mailto:info@velm-software.example", "mailto:info@velm-software.example"},
+        // Refused:
+        {dir.file("skript.sh"), ""},
+        {dir.file("programm"), ""},
+        {dir.file("start.desktop"), ""},
+        {dir.file("a.jpg"), ""},
+        {dir.file("fehlt.jpg"), ""},
+        {dir.file("Programm/help/alt.htm"), ""},  // not the help pages' extension
+        {dir.file("Programm/liesmich.html"), ""}, // beside the help folder
+        {dir.file("Programm/help/../liesmich.html"), ""},
+        {dir.file("Programm/help/hinaus.html"), ""}, // a link out of the help folder
+        {"file://" + dir.file("bild.jpg"), ""},
+        {"javascript:alert(1)", ""},
+        {"vistrel-intern:öffnen", ""},
+        {"ftp://www.velm-software.example/", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShellOpenTarget(c.fileOrURL, places).toString().toStdString(), c.target)
+            << c.fileOrURL;
+    }
 }
 
-TEST(QtShellOpen, AddressesStayAsGiven) {
-    EXPECT_EQ(ShellOpenTarget("https://www.velm-software.example/seite?x=1").toString(),
-              "https://www.velm-software.example/seite?x=1");
-    EXPECT_EQ(ShellOpenTarget("mailto:info@velm-software.example").scheme(), "mailto");
-    EXPECT_TRUE(ShellOpenTarget("").isEmpty());
+TEST(QtHelpService, OpensTheContextsPageOrSaysThereIsNone) {
+    testing::TempDir dir;
+    dir.write("index.html", "<p>Inhalt</p>");
+    dir.write("20.html", "<p>Seite 20</p>");
+    std::filesystem::create_directory(dir.file("30.html")); // a folder is no page
+    const std::string folder = dir.path().string() + "/";
+    QtHelpService help(folder);
+    testing::RecordingShell shell;
+    testing::RecordingMessages messages;
+
+    EXPECT_TRUE(help.ShowHelp(HelpContents));
+    EXPECT_TRUE(help.ShowHelp(20));
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{folder + "index.html", folder + "20.html"}));
+    EXPECT_TRUE(messages.shown.empty());
+
+    for (int missing : {21, 30, -1}) {
+        EXPECT_FALSE(help.ShowHelp(missing)) << missing;
+    }
+    EXPECT_EQ(shell.opened.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].text, "Für diese Seite ist keine Hilfe verfügbar.");
+
+    std::filesystem::remove(dir.file("index.html"));
+    EXPECT_FALSE(help.ShowHelp(HelpContents));
+    EXPECT_EQ(messages.shown.size(), 4u);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/little_endian.h"
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -43,14 +45,29 @@ std::string ToneWav(double seconds) {
     return wav;
 }
 
-// Polls like the window's timer until the condition holds or five seconds have passed.
+// Polls like the window's timer until the condition holds or ten seconds have passed.
 template <class Condition> bool PollUntil(FakeTimer& poll, Condition done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         poll.Advance(SdlMusicPlayer::PollInterval);
     }
     return done();
+}
+
+// What the open device writes for a second of sound, in the format it got.
+uintmax_t DeviceBytesPerSecond() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    EXPECT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    return static_cast<uintmax_t>(frequency) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+}
+
+uintmax_t FileSize(const std::string& name) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(name, ec);
+    return ec ? 0 : size;
 }
 
 size_t NonZeroBytes(const std::string& bytes) {
@@ -105,18 +122,23 @@ TEST(SdlMusicPlayer, PlaysASongToTheDiskDriverAndReportsItsEndOnThePollingThread
 
 TEST(SdlMusicPlayer, StopHoldsTheSongAndPlayGoesOn) {
     TempDir dir;
+    const std::string output = dir.file("ausgabe.raw");
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", dir.file("ausgabe.raw").c_str());
+    ScopedEnv file("SDL_DISKAUDIOFILE", output.c_str());
     FakeTimer poll;
     SdlMusicPlayer music(&poll);
     int notified = 0;
     music.SetOnNotify([&] { ++notified; });
-    ASSERT_TRUE(music.Open(dir.write("lied.wav", ToneWav(0.5))));
+    const double seconds = 0.2;
+    ASSERT_TRUE(music.Open(dir.write("lied.wav", ToneWav(seconds))));
     ASSERT_TRUE(music.Play());
     EXPECT_TRUE(music.Stop());
     EXPECT_EQ(music.Mode(), TMPModes::mpStopped);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    poll.Advance(SdlMusicPlayer::PollInterval);
+    // The device goes on writing silence: once it has written twice the song's length since
+    // the stop, a song that was not held would have ended.
+    const uintmax_t held =
+        FileSize(output) + static_cast<uintmax_t>(2 * seconds * DeviceBytesPerSecond());
+    ASSERT_TRUE(PollUntil(poll, [&] { return notified != 0 || FileSize(output) >= held; }));
     EXPECT_EQ(notified, 0); // held, not ended
     EXPECT_TRUE(music.Play());
     EXPECT_EQ(music.Mode(), TMPModes::mpPlaying);

@@ -21,11 +21,11 @@
 #include "player/demo/picture_files.h"
 #include "tests/platform/bmp_fixture.h"
 #include "tests/platform/metafile_builders.h"
-#include "tests/player/child_process.h"
 #include "tests/player/player_test_support.h"
-#include "tests/player/xvfb_server.h"
-#include "tests/player/xwd_screenshot.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
+#include "tests/support/xwd_screenshot.h"
 
 namespace vistrel::testing {
 namespace {
@@ -154,10 +154,7 @@ public:
     std::unique_ptr<ChildProcess> Start(const std::string& show, const std::string& display) const {
         return std::make_unique<ChildProcess>(
             std::vector<std::string>{dir_.file("VistrelPlayer"), show},
-            EnvironmentWith({{"DISPLAY", display},
-                             {"QT_QPA_PLATFORM", "xcb"},
-                             {"WAYLAND_DISPLAY", ""},
-                             {"SDL_AUDIODRIVER", "dummy"}}));
+            EnvironmentOnDisplay(display));
     }
 
 private:
@@ -182,10 +179,7 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pla
 
 // Esc in the player's window; the exit code of the program.
 std::optional<int> PressEscape(const std::string& display, ChildProcess& player) {
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(player.Pid()), "--name", "^Velm-Software Vistrel", "windowfocus",
-                  "--sync", "key", "Escape"},
-                 EnvironmentWith({{"DISPLAY", display}}), 20s);
+    PressKeys(display, player, "^Velm-Software Vistrel", {"Escape"});
     return player.WaitForExit(20s);
 }
 

@@ -1,33 +1,23 @@
 #include "player/player_start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/current_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
 
-// Runs the test in a folder of its own, and goes back afterwards.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::filesystem::path& folder)
-        : saved_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(saved_); }
-
-private:
-    std::filesystem::path saved_;
-};
-
 TEST(DecidePlayerStart, TakesTheFirstArgumentOrAsks) {
     testing::TempDir dir;
     const std::string show = dir.write("Meine Schau.vsq", "x");
     dir.write("sub/b.vsq", "x");
-    CurrentFolder inDir(dir.path());
+    ASSERT_EQ(mkfifo(dir.file("pipe.vsq").c_str(), 0600), 0);
+    testing::CurrentFolder inDir(dir.path());
     int asked = 0;
     const auto cancelled = [&] {
         ++asked;
@@ -52,6 +42,7 @@ TEST(DecidePlayerStart, TakesTheFirstArgumentOrAsks) {
         {{"sub/../sub/b.vsq"}, cancelled, PlayerStart::Action::Play, dir.file("sub/b.vsq"), 0},
         {{"fehlt.vsq"}, cancelled, PlayerStart::Action::FileMissing, dir.file("fehlt.vsq"), 0},
         {{"sub"}, cancelled, PlayerStart::Action::FileMissing, dir.file("sub"), 0},
+        {{"pipe.vsq"}, cancelled, PlayerStart::Action::FileMissing, dir.file("pipe.vsq"), 0},
         {{}, cancelled, PlayerStart::Action::Quit, "", 1},
         {{}, chosen, PlayerStart::Action::Play, show, 1},
     };

@@ -2,13 +2,13 @@
 // logo, the info command from the show and the message loop's end.
 #include "player/views/player_about_form.h"
 
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -26,6 +26,7 @@
 #include "tests/engine/fake_picture_loader.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/fake_music_player.h"
+#include "tests/support/modal_window.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -67,7 +68,8 @@ TEST_F(PlayerViewsTest, TheInfoWindowShowsTheVersionAndTheInfoPictureFromTheProg
     TPlayerAboutForm form;
     EXPECT_EQ(PlayerAboutForm, &form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Info"));
-    EXPECT_EQ(form.size(), QSize(348, 349));
+    EXPECT_EQ(form.width(), 348);
+    EXPECT_GE(form.height(), 349); // grown where the desktop's font needs more room
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(form.VersionLabel->text(), QStringLiteral("Version 2.018"));
     EXPECT_EQ(form.AboutImage->size(), QSize(117, 93));
@@ -150,13 +152,19 @@ TEST_F(PlayerWindowsTest, TheStartLogoShowsTheInfoPictureAndClosesAfterTheLogoPa
     LogoPause = 150;
     QtPlayerWindows windows;
     QSize logoSize;
-    WhenModal([&] { logoSize = LogoForm ? LogoForm->size() : QSize(); });
-    QElapsedTimer clock;
-    clock.start();
+    uint32_t pause = 0;
+    bool timerRuns = false;
+    WhenModal([&] {
+        ASSERT_NE(LogoForm, nullptr);
+        logoSize = LogoForm->size();
+        pause = LogoForm->LogoTimer.Interval();
+        timerRuns = LogoForm->LogoTimer.Running();
+        FailIfStillOpenAfterAMinute(LogoForm); // only its timer closes it
+    });
     windows.ShowStartLogo();
-    EXPECT_GE(clock.elapsed(), 140);
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(logoSize, QSize(404, 304));
+    EXPECT_EQ(pause, 150u);
+    EXPECT_TRUE(timerRuns);
 }
 
 TEST_F(PlayerWindowsTest, KeyIShowsThePlayersInfoWindowModallyOverTheShow) {

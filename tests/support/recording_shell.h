@@ -18,8 +18,10 @@ public:
         opened.push_back(fileOrURL);
         return answer;
     }
+    void AddOpenablePlace(OpenablePlace Place) override { places.push_back(std::move(Place)); }
 
     std::vector<std::string> opened;
+    std::vector<OpenablePlace> places;
     bool answer = true;
 };
 

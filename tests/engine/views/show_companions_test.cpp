@@ -7,15 +7,14 @@
 #include "engine/show/delay_text.h"
 #include "engine/views/image_control.h"
 #include "platform/graphics/bitmap.h"
+#include "tests/support/modal_window.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +23,9 @@
 
 namespace vistrel {
 namespace {
+
+using testing::FailIfStillOpenAfterAMinute;
+using testing::WhenShown;
 
 TEST(DelaySecondsText, OneDecimalWithTheGermanComma) {
     struct TextCase {
@@ -39,12 +41,10 @@ TEST(DelaySecondsText, OneDecimalWithTheGermanComma) {
     }
 }
 
-// Runs Act inside the modal dialog once it shows, then Execute returns.
+// Runs act inside the modal dialog once it shows, then Execute returns.
 int ExecuteWith(TSpeedChgForm& dialog, TVistrel& show, std::function<void()> act) {
-    QTimer::singleShot(0, &dialog, [&dialog, act] {
-        if (QTest::qWaitForWindowExposed(&dialog)) {
-            act();
-        }
+    WhenShown(&dialog, [&dialog, act] {
+        act();
         if (dialog.isVisible()) {
             dialog.reject();
         }
@@ -136,18 +136,17 @@ TEST(LogoForm, StandsInTheScreenCentreAtThePicturesSizeUntilAKey) {
     LogoPause = 0; // never closes by time
     auto* logo = new TLogoForm;
     EXPECT_EQ(LogoForm, logo);
+    bool timerRuns = true;
     QSize size;
     QPoint place;
-    QTimer::singleShot(0, logo, [&] {
-        if (!QTest::qWaitForWindowExposed(logo)) {
-            return;
-        }
-        QTest::qWait(100); // the timer would have fired by now with a pause
+    WhenShown(logo, [&] {
+        timerRuns = logo->LogoTimer.Running();
         size = logo->size();
         place = logo->pos();
         QTest::keyClick(logo, Qt::Key_A);
     });
     logo->ShowLogo(Logo(100, 80));
+    EXPECT_FALSE(timerRuns);
     EXPECT_EQ(size, QSize(104, 84));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(place, QPoint((screen.width() - 104) / 2, (screen.height() - 84) / 2));
@@ -157,21 +156,19 @@ TEST(LogoForm, StandsInTheScreenCentreAtThePicturesSizeUntilAKey) {
 TEST(LogoForm, ClosesAfterThePauseOrOnAClickAndALargerPictureOverhangsEqually) {
     RestoreDefaultSettings();
     LogoPause = 30;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    (new TLogoForm)->ShowLogo(Logo(20, 20));
+    auto* timed = new TLogoForm;
+    EXPECT_EQ(timed->LogoTimer.Interval(), 30u);
+    FailIfStillOpenAfterAMinute(timed); // only its timer closes it
+    timed->ShowLogo(Logo(20, 20));
     EXPECT_EQ(LogoForm, nullptr);
-    EXPECT_LT(elapsed.elapsed(), 3000);
 
     LogoPause = 0;
     auto* logo = new TLogoForm;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QPoint place;
-    QTimer::singleShot(0, logo, [&] {
-        if (QTest::qWaitForWindowExposed(logo)) {
-            place = logo->pos();
-            QTest::mouseClick(logo->LogoImage, Qt::LeftButton);
-        }
+    WhenShown(logo, [&] {
+        place = logo->pos();
+        QTest::mouseClick(logo->LogoImage, Qt::LeftButton);
     });
     logo->ShowLogo(Logo(screen.width() + 100, 30));
     EXPECT_EQ(place.x(), -52);

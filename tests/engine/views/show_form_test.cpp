@@ -4,8 +4,10 @@
 #include "engine/views/show_form.h"
 
 #include "engine/views/blend_screen.h"
+#include "engine/views/speed_chg_form.h"
 #include "tests/engine/fake_picture_loader.h"
 #include "tests/engine/show_test_fixture.h"
+#include "tests/support/modal_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -240,6 +242,22 @@ TEST_F(ShowFormTest, WithoutTheInfoButtonKeyIStillOpensTheInfoWindow) {
     form->Controller().OnInfo = [&] { ++infoShown; };
     QTest::keyClick(form, Qt::Key_I);
     EXPECT_EQ(infoShown, 1);
+}
+
+TEST_F(ShowFormTest, AWindowClosedWhileItsDelayDialogIsOpenGoesOnceTheDialogHasClosed) {
+    Open();
+    TSpeedChgForm dialog;
+    bool stayedUnderTheDialog = false;
+    WhenShown(&dialog, [&] {
+        form->close();
+        ProcessDeletes();
+        stayedUnderTheDialog = !form.isNull() && form->isVisible();
+        dialog.reject();
+    });
+    QTest::keyClick(form, Qt::Key_P);
+    EXPECT_TRUE(stayedUnderTheDialog);
+    ProcessDeletes();
+    EXPECT_TRUE(form.isNull());
 }
 
 TEST_F(ShowFormTest, TheButtonsStandWhereTheBarHasThem) {

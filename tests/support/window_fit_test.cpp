@@ -1,0 +1,197 @@
+// The window check itself: each small window holds one fault, or none.
+#include "tests/support/window_fit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/views/text_runs_past.h"
+
+namespace vistrel::testing {
+namespace {
+
+QLabel* Label(QWidget* parent, const char* name, const char* text, QPoint at) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+template <class Button> Button* Sized(QWidget* parent, const char* text, QRect geometry) {
+    auto* button = new Button(QString::fromUtf8(text), parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+struct FitCase {
+    const char* what;
+    std::function<void(QWidget&)> build;
+    const char* finding; // a part of the one finding, or nullptr when the window fits
+};
+
+TEST(WindowFit, FindsOverlapsCutTextsAndControlsPastTheirParent) {
+    const auto wideLabel = [](QWidget& w, const char* name) {
+        return Label(&w, name, "Pause zwischen den Bildern:", QPoint(8, 8));
+    };
+    const FitCase cases[] = {
+        {"labels and buttons at their text's size",
+         [&](QWidget& w) {
+             wideLabel(w, "Caption");
+             Sized<QPushButton>(&w, "OK", QRect(8, 40, 75, 27)); // no style's minimum width
+             auto* box = new QCheckBox(QStringLiteral("&Zufällige Reihenfolge"), &w);
+             box->move(8, 80);
+             box->adjustSize();
+         },
+         nullptr},
+        {"two siblings on one place",
+         [&](QWidget& w) {
+             wideLabel(w, "Caption");
+             Label(&w, "SecondsLabel", "(4,0s)", QPoint(145, 8));
+         },
+         "overlaps QLabel SecondsLabel"},
+        {"a label narrower than its text",
+         [&](QWidget& w) { wideLabel(w, "Caption")->resize(137, 16); },
+         "Caption \"Pause zwischen den Bildern:\" at (8,8 137x16): its text needs"},
+        {"a label lower than its text",
+         [&](QWidget& w) { wideLabel(w, "Caption")->resize(180, 8); }, "its text needs"},
+        {"a button too narrow for its text",
+         [&](QWidget& w) { Sized<QPushButton>(&w, "&Abbrechen", QRect(8, 8, 50, 27)); },
+         "QPushButton \"&Abbrechen\""},
+        {"a check box with room for its text but not for its indicator",
+         [&](QWidget& w) {
+             auto* box = Sized<QCheckBox>(&w, "Musik", QRect(8, 8, 10, 20));
+             box->resize(box->fontMetrics().horizontalAdvance(box->text()), 20);
+         },
+         "QCheckBox \"Musik\""},
+        {"a radio button lower than its text",
+         [&](QWidget& w) { Sized<QRadioButton>(&w, "Zufall", QRect(8, 8, 120, 6)); },
+         "QRadioButton \"Zufall\""},
+        {"a word-wrapped label with too few lines",
+         [&](QWidget& w) {
+             auto* text = Label(&w, "Terms",
+                                "Der Vistrel-Player ist kostenlos. Er darf unverändert "
+                                "weitergegeben werden, aber nicht verkauft.",
+                                QPoint(8, 8));
+             text->setWordWrap(true);
+             text->resize(150, text->fontMetrics().height());
+         },
+         "QLabel Terms"},
+        {"a word-wrapped label with room for its lines",
+         [&](QWidget& w) {
+             auto* text =
+                 Label(&w, "Terms", "Er darf unverändert weitergegeben werden.", QPoint(8, 8));
+             text->setWordWrap(true);
+             text->resize(150, text->heightForWidth(150));
+         },
+         nullptr},
+        {"a control past its window's edge",
+         [&](QWidget& w) { Label(&w, "SecondsLabel", "(4,0s)", QPoint(180, 8)); },
+         "reaches past its parent (200x120)"},
+        {"a cut label inside a panel",
+         [&](QWidget& w) {
+             auto* panel = new QFrame(&w);
+             panel->setObjectName(QStringLiteral("UpperPanel"));
+             panel->setGeometry(0, 0, 200, 60);
+             Label(panel, "VersionLabel", "Version 2.018", QPoint(8, 8))->resize(20, 16);
+         },
+         "QFrame UpperPanel > QLabel VersionLabel"},
+        {"a spin box too narrow for its largest value",
+         [&](QWidget& w) {
+             auto* edit = new QSpinBox(&w);
+             edit->setRange(1, 999999999);
+             edit->setGeometry(8, 8, 40, 30);
+         },
+         "QSpinBox at (8,8 40x30): its text needs"},
+        {"texts meant to run past, stacked on one place",
+         [&](QWidget& w) {
+             for (const char* name : {"FilenameLabel", "MessageLabel"}) {
+                 QLabel* label = wideLabel(w, name);
+                 label->resize(40, 16);
+                 MarkTextRunsPast(*label);
+             }
+         },
+         nullptr},
+        {"a text meant to run past, lower than its text",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "ThanksLabel");
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         "QLabel ThanksLabel"},
+        {"a word-wrapped text meant to run past at the bottom",
+         [&](QWidget& w) {
+             QLabel* label = wideLabel(w, "Terms");
+             label->setWordWrap(true);
+             label->resize(40, 6);
+             MarkTextRunsPast(*label);
+         },
+         nullptr},
+        {"a text meant to run past, under a plain label",
+         [&](QWidget& w) {
+             MarkTextRunsPast(*wideLabel(w, "ThanksLabel"));
+             Label(&w, "Caption", "Dank", QPoint(20, 8));
+         },
+         "overlaps QLabel Caption"},
+        {"overlapping controls in a hidden panel",
+         [&](QWidget& w) {
+             auto* panel = new QFrame(&w);
+             panel->setGeometry(0, 0, 200, 60);
+             wideLabel(*panel, "Caption");
+             Label(panel, "SecondsLabel", "(4,0s)", QPoint(145, 8));
+             panel->hide();
+         },
+         nullptr},
+        {"Qt's own dialog among the window's children", [&](QWidget& w) { new QColorDialog(&w); },
+         nullptr},
+    };
+    for (const FitCase& c : cases) {
+        QDialog window;
+        window.setFixedSize(200, 120);
+        c.build(window);
+        const std::vector<std::string> findings = WindowFitFindings(window);
+        if (c.finding == nullptr) {
+            EXPECT_TRUE(findings.empty()) << c.what << ": " << WindowFits(window).message();
+        } else {
+            EXPECT_EQ(findings.size(), 1u) << c.what << ": " << WindowFits(window).message();
+            const std::string first = findings.empty() ? "" : findings.front();
+            EXPECT_NE(first.find(c.finding), std::string::npos) << c.what << ": " << first;
+        }
+        EXPECT_FALSE(window.isVisible()) << c.what; // hidden again
+    }
+}
+
+TEST(WindowFit, QtsOwnDialogsAreNotWalked) {
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    Label(&dialog, "Cut", "Pause zwischen den Bildern:", QPoint(8, 8))->resize(10, 4);
+    EXPECT_TRUE(WindowFits(dialog));
+}
+
+TEST(WindowFit, ChecksWithTheDefaultFontAndALargerOne) {
+    const QFont standard = QApplication::font();
+    std::vector<int> sizes;
+    WithDesktopFonts([&] {
+        sizes.push_back(QApplication::font().pointSize());
+        QDialog window;
+        Label(&window, "Caption", "Pause zwischen den Bildern:", QPoint(8, 8));
+        window.setFixedSize(300, 40);
+        EXPECT_TRUE(WindowFits(window));
+    });
+    EXPECT_EQ(sizes, (std::vector<int>{standard.pointSize(), 12}));
+    EXPECT_EQ(QApplication::font(), standard);
+}
+
+} // namespace
+} // namespace vistrel::testing
