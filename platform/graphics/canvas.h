@@ -71,6 +71,9 @@ public:
 
     // Fills with the brush colour; a clear brush fills nothing.
     void FillRect(const TRect& rect);
+    // The rectangle outlined with the pen (its width drawn inside) and filled with the
+    // brush unless clear; the right and bottom edges lie outside, as in the Windows API.
+    void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // The graphic at its own size with its top-left corner at (x, y).
     void Draw(int32_t x, int32_t y, const TGraphic& graphic);
     // The graphic scaled into the rectangle (its class decides how).
@@ -91,6 +94,9 @@ public:
     // Lines with the pen; LineTo leaves out the end point as the Windows API does.
     void MoveTo(int32_t x, int32_t y);
     void LineTo(int32_t x, int32_t y);
+    // The closed polygon filled with the brush (unless clear) and outlined with the pen,
+    // without antialiasing; the corners are pixel positions.
+    void Polygon(std::span<const TPoint> points);
     // Text in the font; a solid brush fills the text's cell behind it.
     void TextOut(int32_t x, int32_t y, const std::string& text);
     int32_t TextWidth(const std::string& text);
