@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/program_runner.h"
-#include "tests/player/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,9 +1,9 @@
-#include "tests/player/xwd_screenshot.h"
+#include "tests/support/xwd_screenshot.h"
 
 #include <bit>
 #include <stdexcept>
 
-#include "tests/player/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace vistrel::testing {
 
