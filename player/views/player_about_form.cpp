@@ -2,10 +2,8 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "engine/maker_site.h"
 #include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/scroll_label.h"
@@ -177,10 +176,7 @@ TPlayerAboutForm::TPlayerAboutForm(QWidget* parent)
         QPoint((ClientWidth - button.width()) / 2, (lowerHeight - button.height()) / 2), button));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
 }
 
 TPlayerAboutForm::~TPlayerAboutForm() {
