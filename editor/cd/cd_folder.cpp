@@ -111,9 +111,8 @@ public:
         }
         const std::string from = IncludeTrailingBackslash(AppDir);
         for (const std::string& name : PlayerFiles) {
-            const bool copied =
-                CopyFileWithProgress(from + name, IncludeTrailingBackslash(player) + name,
-                                     &progress_.File);
+            const bool copied = CopyFileWithProgress(
+                from + name, IncludeTrailingBackslash(player) + name, &progress_.File);
             Notify(progress_.SetPosition, ++position_);
             if (!copied) {
                 std::string names;

@@ -50,7 +50,8 @@ PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFile
         if (!TakesPart(entry, Choice)) {
             continue;
         }
-        std::string target = IncludeTrailingBackslash(TargetFolder) + ExtractNamePart(entry.FileName);
+        std::string target =
+            IncludeTrailingBackslash(TargetFolder) + ExtractNamePart(entry.FileName);
         MakeUniqueTargetName(target);
         const std::string source = ResolvePictureFileName(entry.FileName, ShowFileName);
         const bool copied = !source.empty() && CopyFileWithProgress(source, target, &Progress.File);
@@ -59,12 +60,12 @@ PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFile
             ++result.Failures;
             if (!all) {
                 // A picture the resolver cannot find is named as the show names it.
-                const int answer = MessageDlg(
-                    "Die Datei " + (source.empty() ? entry.FileName : source) +
-                        " konnte nicht nach " + WithoutTrailingSlash(TargetFolder) +
-                        " kopiert werden\r\rSoll der Vorgang mit den anderen Dateien "
-                        "fortgesetzt werden?",
-                    TMsgDlgType::mtError, mbYes | mbNo | mbAll, 0);
+                const int answer =
+                    MessageDlg("Die Datei " + (source.empty() ? entry.FileName : source) +
+                                   " konnte nicht nach " + WithoutTrailingSlash(TargetFolder) +
+                                   " kopiert werden\r\rSoll der Vorgang mit den anderen Dateien "
+                                   "fortgesetzt werden?",
+                               TMsgDlgType::mtError, mbYes | mbNo | mbAll, 0);
                 if (answer == mrAll) {
                     all = true;
                 } else if (answer != mrYes) {

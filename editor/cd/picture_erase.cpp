@@ -142,10 +142,10 @@ int32_t DeleteCrossedPictures(PictureList& List, const std::string& ShowFileName
     const PictureEraseResult result = DeletePictures(List, ShowFileName, Progress, CrossedPictures);
     RenumberItems(List, result.FirstRemoved, List.Count() - 1);
     Notify(Progress.Animate, false);
-    MessageDlg(result.Failures == 0 ? "Das Löschen wurde erfolgreich abgeschlossen."
-                                    : "Das Löschen ist abgeschlossen.\r\rEs konnten " +
-                                          std::to_string(result.Failures) +
-                                          " Dateien nicht gelöscht werden.",
+    MessageDlg(result.Failures == 0
+                   ? "Das Löschen wurde erfolgreich abgeschlossen."
+                   : "Das Löschen ist abgeschlossen.\r\rEs konnten " +
+                         std::to_string(result.Failures) + " Dateien nicht gelöscht werden.",
                TMsgDlgType::mtInformation, mbOK, 0);
     return result.Failures;
 }

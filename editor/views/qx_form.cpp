@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "editor/cd/views/cd_assistent_dlg.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/main_glyphs.h"
 #include "editor/views/qt_picture_list.h"
@@ -72,6 +73,12 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
     pictures_ = std::make_unique<QtPictureList>(*PicListBox);
     MainWindowView& view = *this;
     controller_ = std::make_unique<MainWindowController>(view, *pictures_);
+    controller_->Hooks.CDAssistentClick = [this] {
+        ShowCDAssistent(*controller_, {}, this);
+        // Erasing may have removed entries.
+        controller_->UpdateCommandStates();
+        controller_->PicListBoxClick();
+    };
     FormCreate();
 }
 

@@ -63,8 +63,8 @@ TEST(CDFolder, BuildsReportsAndStopsAsTheSummaryTableSays) {
          401,
          {"wurde erfolgreich abgeschlossen.\r\rSie können nun", "(z. B. Brasero oder K3b)"},
          {"Pictures/a.png", "Pictures/a_.png", "Pictures/b.png", "Pictures/Ferien.vsq",
-          "Player/VistrelPlayer", "Player/Vistrel.jpg", "Player/VistrelPlayer.ini",
-          "Autorun.inf", "autorun.sh"},
+          "Player/VistrelPlayer", "Player/Vistrel.jpg", "Player/VistrelPlayer.ini", "Autorun.inf",
+          "autorun.sh"},
          {"Pictures/a__.png"}},
         {"missing music",
          [](CDTestWorld& w) {
@@ -191,7 +191,8 @@ TEST(CDFolder, BuildsReportsAndStopsAsTheSummaryTableSays) {
         EXPECT_EQ(last.helpContext, c.help);
         EXPECT_EQ(last.buttons, c.help ? mbOK | mbHelp : mbOK);
         for (const std::string& part : c.says) {
-            EXPECT_NE(last.text.find(part), std::string::npos) << last.text << "\n  lacks: " << part;
+            EXPECT_NE(last.text.find(part), std::string::npos)
+                << last.text << "\n  lacks: " << part;
         }
         for (const std::string& name : c.made) {
             EXPECT_TRUE(fs::exists(w.InD(name))) << name;

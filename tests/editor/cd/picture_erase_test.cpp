@@ -50,16 +50,94 @@ TEST(DeletePictures, ErasesOnlyTheFileTheEntryNamesAndNeverATickedOne) {
         bool question;
     };
     const std::vector<Case> cases = {
-        {"absolute", [](EraseWorld& w) { return w.elsewhere.write("a.jpg", "a"); }, false, true, {}, false},
-        {"relative, from the show's folder", [](EraseWorld& w) { w.show.write("sub/a.jpg", "a"); return std::string("sub/a.jpg"); }, false, true, {}, false},
-        {"relative in an untitled show", [](EraseWorld& w) { w.app.write("a.jpg", "a"); return std::string("a.jpg"); }, true, false, {"app:a.jpg"}, true},
-        {"a Windows name", [](EraseWorld& w) { w.show.write("a.jpg", "a"); return std::string("C:\\Bilder\\a.jpg"); }, false, false, {"show:a.jpg"}, true},
-        {"a relative Windows name", [](EraseWorld& w) { w.show.write("Bilder\\a.jpg", "a"); return std::string("Bilder\\a.jpg"); }, false, false, {"show:Bilder\\a.jpg"}, true},
-        {"a missing absolute name", [](EraseWorld& w) { w.show.write("a.jpg", "a"); return w.elsewhere.file("a.jpg"); }, false, false, {"show:a.jpg"}, true},
-        {"read-only", [](EraseWorld& w) { const std::string f = w.elsewhere.write("a.jpg", "a"); fs::permissions(f, fs::perms::owner_read | fs::perms::group_read); return f; }, false, false, {"elsewhere:a.jpg"}, true},
-        {"a folder", [](EraseWorld& w) { fs::create_directories(w.elsewhere.file("a.jpg")); return w.elsewhere.file("a.jpg"); }, false, false, {"elsewhere:a.jpg"}, true},
-        {"a link, not its target", [](EraseWorld& w) { fs::create_symlink(w.elsewhere.write("ziel.jpg", "z"), w.elsewhere.file("a.jpg")); return w.elsewhere.file("a.jpg"); }, false, true, {"elsewhere:ziel.jpg"}, false},
-        {"a link to the ticked entry's file", [](EraseWorld& w) { fs::create_symlink(w.show.file("haken.jpg"), w.elsewhere.file("a.jpg")); return w.elsewhere.file("a.jpg"); }, false, false, {"elsewhere:a.jpg"}, false},
+        {"absolute",
+         [](EraseWorld& w) { return w.elsewhere.write("a.jpg", "a"); },
+         false,
+         true,
+         {},
+         false},
+        {"relative, from the show's folder",
+         [](EraseWorld& w) {
+             w.show.write("sub/a.jpg", "a");
+             return std::string("sub/a.jpg");
+         },
+         false,
+         true,
+         {},
+         false},
+        {"relative in an untitled show",
+         [](EraseWorld& w) {
+             w.app.write("a.jpg", "a");
+             return std::string("a.jpg");
+         },
+         true,
+         false,
+         {"app:a.jpg"},
+         true},
+        {"a Windows name",
+         [](EraseWorld& w) {
+             w.show.write("a.jpg", "a");
+             return std::string("C:\\Bilder\\a.jpg");
+         },
+         false,
+         false,
+         {"show:a.jpg"},
+         true},
+        {"a relative Windows name",
+         [](EraseWorld& w) {
+             w.show.write("Bilder\\a.jpg", "a");
+             return std::string("Bilder\\a.jpg");
+         },
+         false,
+         false,
+         {"show:Bilder\\a.jpg"},
+         true},
+        {"a missing absolute name",
+         [](EraseWorld& w) {
+             w.show.write("a.jpg", "a");
+             return w.elsewhere.file("a.jpg");
+         },
+         false,
+         false,
+         {"show:a.jpg"},
+         true},
+        {"read-only",
+         [](EraseWorld& w) {
+             const std::string f = w.elsewhere.write("a.jpg", "a");
+             fs::permissions(f, fs::perms::owner_read | fs::perms::group_read);
+             return f;
+         },
+         false,
+         false,
+         {"elsewhere:a.jpg"},
+         true},
+        {"a folder",
+         [](EraseWorld& w) {
+             fs::create_directories(w.elsewhere.file("a.jpg"));
+             return w.elsewhere.file("a.jpg");
+         },
+         false,
+         false,
+         {"elsewhere:a.jpg"},
+         true},
+        {"a link, not its target",
+         [](EraseWorld& w) {
+             fs::create_symlink(w.elsewhere.write("ziel.jpg", "z"), w.elsewhere.file("a.jpg"));
+             return w.elsewhere.file("a.jpg");
+         },
+         false,
+         true,
+         {"elsewhere:ziel.jpg"},
+         false},
+        {"a link to the ticked entry's file",
+         [](EraseWorld& w) {
+             fs::create_symlink(w.show.file("haken.jpg"), w.elsewhere.file("a.jpg"));
+             return w.elsewhere.file("a.jpg");
+         },
+         false,
+         false,
+         {"elsewhere:a.jpg"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,9 +213,9 @@ TEST(DeleteCrossedPictures, RemovesErasedEntriesRenumbersAndEndsOnNo) {
     EXPECT_EQ(positions, (std::vector<int32_t>{0, 1, 2}));
     EXPECT_FALSE(fs::exists(a));
     EXPECT_TRUE(fs::exists(w.elsewhere.file("b.jpg"))) << "after No nothing more is erased";
-    EXPECT_EQ(w.list.Texts(), (std::vector<std::string>{"1. eins.jpg", "2. zwei.jpg",
-                                                       "3. fehlt.jpg", "4. b.jpg",
-                                                       "5. drei.jpg"}));
+    EXPECT_EQ(w.list.Texts(),
+              (std::vector<std::string>{"1. eins.jpg", "2. zwei.jpg", "3. fehlt.jpg", "4. b.jpg",
+                                        "5. drei.jpg"}));
     ASSERT_EQ(w.messages.shown.size(), 2u);
     EXPECT_EQ(w.messages.shown[0].text, "Die Datei " + w.elsewhere.file("fehlt.jpg") +
                                             " konnte nicht gelöscht werden\r\rSoll der Vorgang "
