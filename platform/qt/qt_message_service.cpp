@@ -82,9 +82,8 @@ QString DisplayText(const std::string& text) {
 } // namespace
 
 int QtMessageService::Show(const MessageRequest& request) {
-    QMessageBox box(IconOf(request.type), DialogCaption(request),
-                    DisplayText(request.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(request.type), DialogCaption(request), DisplayText(request.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const auto& b : Buttons()) {

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 

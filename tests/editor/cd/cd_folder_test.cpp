@@ -239,13 +239,6 @@ TEST(CDFolder, TheDocumentPlayerAndSettingsReadBackAsBuilt) {
     second.ShowComment = false;
     // A stale copy from elsewhere takes the music's name.
     w.target.write("CD/Pictures/Lied.ogg", "alt");
-    // The defaults come back afterwards.
-    const struct Restore {
-        ~Restore() {
-            LogoPause = 5000;
-            SmoothScale = true;
-        }
-    } restore;
     LogoPause = 1234;
     SmoothScale = false;
 

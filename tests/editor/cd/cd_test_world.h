@@ -7,26 +7,21 @@
 
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
+#include "tests/player/player_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel::testing {
 
-// AppDir is a folder of the test's own while it lives.
-class FakeAppDir {
-public:
-    FakeAppDir() : saved_(AppDir) {
-        AppDir = dir.path().string() + "/";
+// AppDir is a folder of the test's own with the built player and its picture, and the
+// settings are at their defaults, while it lives.
+struct FakeAppDir {
+    FakeAppDir() {
         std::filesystem::copy_file(VISTREL_PLAYER_PROGRAM, AppDir + PlayerFiles[0]);
         std::filesystem::copy_file(VISTREL_PLAYER_DIR "/Vistrel.jpg", AppDir + PlayerFiles[1]);
     }
-    ~FakeAppDir() { AppDir = saved_; }
-    FakeAppDir(const FakeAppDir&) = delete;
-    FakeAppDir& operator=(const FakeAppDir&) = delete;
 
     TempDir dir;
-
-private:
-    std::string saved_;
+    ProgramFolderSettings settings{dir.path().string()};
 };
 
 struct CDTestWorld {
