@@ -51,6 +51,11 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
+template <class W> W* Named(W* control, const char* name) {
+    control->setObjectName(QString::fromUtf8(name));
+    return control;
+}
+
 QSize ButtonSize(const QPushButton& button) {
     const QSize hint = button.sizeHint();
     return {std::max(ButtonWidth, hint.width()), std::max(ButtonHeight, hint.height())};
@@ -99,8 +104,8 @@ public:
         Put(label, label->heightForWidth(width_ - indent), indent);
     }
     // One line for a text that is shortened to the column (a folder).
-    QLabel* Line(Qt::Alignment alignment) {
-        auto* label = new QLabel(page_);
+    QLabel* Line(const char* name, Qt::Alignment alignment) {
+        auto* label = Named(new QLabel(page_), name);
         label->setAlignment(alignment | Qt::AlignVCenter);
         MarkTextRunsPast(*label);
         Put(label, label->fontMetrics().height() + 2);
@@ -112,21 +117,21 @@ public:
         y_ += height + Gap;
         return control;
     }
-    QRadioButton* Radio(const char* text) {
-        auto* radio = new QRadioButton(Text(text), page_);
+    QRadioButton* Radio(const char* name, const char* text) {
+        auto* radio = Named(new QRadioButton(Text(text), page_), name);
         Need(radio->sizeHint().width());
         return Put(radio, radio->sizeHint().height());
     }
     // A button at the column's right edge.
-    QPushButton* Button(const char* text) {
-        auto* button = new QPushButton(Text(text), page_);
+    QPushButton* Button(const char* name, const char* text) {
+        auto* button = Named(new QPushButton(Text(text), page_), name);
         const QSize size = ButtonSize(*button);
         Need(size.width());
         return Put(button, size.height(), width_ - size.width());
     }
     // A label with a button at its right, on one line.
-    QPushButton* LabelWithButton(const char* text, const char* buttonText) {
-        auto* button = new QPushButton(Text(buttonText), page_);
+    QPushButton* LabelWithButton(const char* text, const char* name, const char* buttonText) {
+        auto* button = Named(new QPushButton(Text(buttonText), page_), name);
         const QSize size = ButtonSize(*button);
         auto* label = new QLabel(Text(text), page_);
         label->setWordWrap(true);
@@ -139,21 +144,19 @@ public:
         y_ += height + Gap;
         return button;
     }
-    // A progress bar between the labels "0%" and "100%", or in line with such a bar.
-    QProgressBar* Bar(bool withLabels) {
-        auto* bar = new QProgressBar(page_);
+    // A progress bar between the labels "0%" and "100%", or below the bar above.
+    QProgressBar* Bar(const char* name, const QProgressBar* above = nullptr) {
+        auto* bar = Named(new QProgressBar(page_), name);
         bar->setTextVisible(false);
+        if (above) {
+            return Put(bar, above->height(), above->x() - left_, above->width());
+        }
         auto* zero = new QLabel(QStringLiteral("0%"), page_);
         auto* hundred = new QLabel(QStringLiteral("100%"), page_);
         const QSize label = hundred->sizeHint();
         const int height = std::max(BarHeight, label.height());
-        if (withLabels) {
-            zero->setGeometry(left_, y_, label.width(), height);
-            hundred->setGeometry(left_ + width_ - label.width(), y_, label.width(), height);
-        } else {
-            delete zero;
-            delete hundred;
-        }
+        zero->setGeometry(left_, y_, label.width(), height);
+        hundred->setGeometry(left_ + width_ - label.width(), y_, label.width(), height);
         Need(2 * (label.width() + Gap) + 4 * BarHeight);
         return Put(bar, height, label.width() + Gap, width_ - 2 * (label.width() + Gap));
     }
@@ -238,36 +241,35 @@ int TCDAssistentDlg::BuildPages(int Width) {
                 "sind.");
         c.Skip(Gap);
         BackToPicListBtn = c.LabelWithButton(
-            "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie hier:", "&Zurück");
-        BackToPicListBtn->setObjectName(QStringLiteral("BackToPicListBtn"));
+            "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie hier:",
+            "BackToPicListBtn", "&Zurück");
         done(c);
     }
     {
         Layout c = pictured("ChooseActionPage");
         c.Label("Was wollen Sie mit den markierten Bildern machen?");
         constexpr int Indent = 18;
-        CDBurnCheck = c.Radio("Auf &CD brennen");
+        CDBurnCheck = c.Radio("CDBurnCheck", "Auf &CD brennen");
         c.Label(CDBurnExplanation().c_str(), Indent);
-        CopyPicturesCheck = c.Radio("nur die Bilder &kopieren");
+        CopyPicturesCheck = c.Radio("CopyPicturesCheck", "nur die Bilder &kopieren");
         c.Label("Hierbei kopiert der  Assistent nur die ausgewählten Bilder in ein Verzeichnis.",
                 Indent);
-        DeletePicturesCheck = c.Radio("nicht markierte Dateien &löschen");
-        CDBurnCheck->setObjectName(QStringLiteral("CDBurnCheck"));
-        CopyPicturesCheck->setObjectName(QStringLiteral("CopyPicturesCheck"));
-        DeletePicturesCheck->setObjectName(QStringLiteral("DeletePicturesCheck"));
+        DeletePicturesCheck = c.Radio("DeletePicturesCheck", "nicht markierte Dateien &löschen");
         done(c);
     }
     const auto folderPage = [&](const char* name, const char* title, const char* text,
                                 QLabel*& dirLabel, TDirectoryListBox*& list,
                                 TDriveComboBox*& drives, QPushButton*& button,
                                 const char* buttonName, int number) {
+        const std::string n = std::to_string(number);
         Layout c = pictured(name);
         c.Title(title);
         c.Label(text);
-        dirLabel = c.Line(Qt::AlignLeft);
-        list = c.Put(new TDirectoryListBox, FolderTreeHeight);
-        drives = new TDriveComboBox;
-        button = new QPushButton(Text("&neues Verzeichnis"));
+        dirLabel = c.Line(("DirLabel" + n).c_str(), Qt::AlignLeft);
+        list =
+            c.Put(Named(new TDirectoryListBox, ("DirectoryListBox" + n).c_str()), FolderTreeHeight);
+        drives = Named(new TDriveComboBox, ("DriveComboBox" + n).c_str());
+        button = Named(new QPushButton(Text("&neues Verzeichnis")), buttonName);
         const QSize size = ButtonSize(*button);
         c.Need(size.width() + Gap + 4 * size.height());
         c.Put(drives, std::max(drives->sizeHint().height(), size.height()), 0,
@@ -277,11 +279,6 @@ int TCDAssistentDlg::BuildPages(int Width) {
                             drives->height());
         drives->SetDirList(list);
         list->SetDirLabel(dirLabel);
-        const QString n = QString::number(number);
-        dirLabel->setObjectName(QStringLiteral("DirLabel") + n);
-        list->setObjectName(QStringLiteral("DirectoryListBox") + n);
-        drives->setObjectName(QStringLiteral("DriveComboBox") + n);
-        button->setObjectName(QString::fromUtf8(buttonName));
         done(c);
     };
     folderPage("BurnCDChooseDirPage", "Zum CD-Brennen vorbereiten.",
@@ -296,20 +293,17 @@ int TCDAssistentDlg::BuildPages(int Width) {
     {
         Layout c = pictured("ConfirmCreateVistrelPage");
         c.Title("Bestätigen");
-        CopyGreenPicturesCheck = c.Radio("Bilder mit &grünem Häken kopieren");
-        CopyAllPicturesCheck = c.Radio("Alle Bilder &kopieren");
+        CopyGreenPicturesCheck =
+            c.Radio("CopyGreenPicturesCheck", "Bilder mit &grünem Häken kopieren");
+        CopyAllPicturesCheck = c.Radio("CopyAllPicturesCheck", "Alle Bilder &kopieren");
         c.Label("Wählen Sie diese Einstellung, wenn möchten, dass alle Bilder inklusive der, die "
                 "Sie als \"nicht anzeigen\" gekennzeichnet haben (rotes Kreuz), kopiert werden.",
                 18);
         c.Label("Klicken Sie nun auf \"Starten\", wenn jetzt alle benötigten Dateien für die "
                 "Vistrel-CD in das Verzeichnis:");
-        ShowDirLabel1 = c.Line(Qt::AlignHCenter);
+        ShowDirLabel1 = c.Line("ShowDirLabel1", Qt::AlignHCenter);
         c.Label("kopiert werden sollen.");
-        StartCreateVistrel = c.Button("&Starten");
-        CopyGreenPicturesCheck->setObjectName(QStringLiteral("CopyGreenPicturesCheck"));
-        CopyAllPicturesCheck->setObjectName(QStringLiteral("CopyAllPicturesCheck"));
-        ShowDirLabel1->setObjectName(QStringLiteral("ShowDirLabel1"));
-        StartCreateVistrel->setObjectName(QStringLiteral("StartCreateVistrel"));
+        StartCreateVistrel = c.Button("StartCreateVistrel", "&Starten");
         done(c);
     }
     {
@@ -317,11 +311,9 @@ int TCDAssistentDlg::BuildPages(int Width) {
         c.Title("Bestätigen");
         c.Label("Klicken Sie nun auf \"Starten\", wenn Sie alle Bilder, die mit einem grünen "
                 "Häkchen markiert sind, in das Verzeichnis:");
-        ShowDirLabel2 = c.Line(Qt::AlignHCenter);
+        ShowDirLabel2 = c.Line("ShowDirLabel2", Qt::AlignHCenter);
         c.Label("kopieren möchten.");
-        StartCopyPicturesBtn = c.Button("&Starten");
-        ShowDirLabel2->setObjectName(QStringLiteral("ShowDirLabel2"));
-        StartCopyPicturesBtn->setObjectName(QStringLiteral("StartCopyPicturesBtn"));
+        StartCopyPicturesBtn = c.Button("StartCopyPicturesBtn", "&Starten");
         done(c);
     }
     {
@@ -329,8 +321,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
         c.Title("Bestätigen");
         c.Label("Klicken Sie nun auf \"Löschen\", wenn Sie alle Dateien, die mit einem ROTEN "
                 "KREUZ markiert sind, löschen möchten.");
-        BlinkLabel1 = new TBlinkLabel;
-        BlinkLabel1->setObjectName(QStringLiteral("BlinkLabel1"));
+        BlinkLabel1 = Named(new TBlinkLabel, "BlinkLabel1");
         BlinkLabel1->setText(QStringLiteral("Achtung:"));
         QFont bold = BlinkLabel1->font();
         bold.setBold(true);
@@ -340,8 +331,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
         BlinkLabel1->setPalette(red);
         BlinkLabel1->SetInterval(500);
         c.Put(BlinkLabel1, BlinkLabel1->sizeHint().height());
-        BorderLabel1 = new TBorderLabel;
-        BorderLabel1->setObjectName(QStringLiteral("BorderLabel1"));
+        BorderLabel1 = Named(new TBorderLabel, "BorderLabel1");
         BorderLabel1->setText(Text("Die Dateien werden unwideruflich gelöscht!!!"));
         BorderLabel1->setFont(bold);
         QPalette white = BorderLabel1->palette();
@@ -349,8 +339,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
         BorderLabel1->setPalette(white);
         BorderLabel1->SetBorderColor(clRed);
         c.Wrapped(BorderLabel1, 0);
-        DeletePicturesBtn = c.Button("&Löschen");
-        DeletePicturesBtn->setObjectName(QStringLiteral("DeletePicturesBtn"));
+        DeletePicturesBtn = c.Button("DeletePicturesBtn", "&Löschen");
         done(c);
     }
     const auto workingPage = [&](const char* name, const char* text, TFileAnimate::Clip clip,
@@ -360,17 +349,14 @@ int TCDAssistentDlg::BuildPages(int Width) {
         Layout c(page(name), Margin, Width - 2 * Margin);
         c.Title("Bitte warten...");
         c.Label(text);
-        animate = new TFileAnimate(clip);
-        animate->setObjectName(QString::fromUtf8(animateName));
+        animate = Named(new TFileAnimate(clip), animateName);
         const QSize size = animate->sizeHint();
         c.Need(size.width());
         c.Put(animate, size.height(), (c.Width() - size.width()) / 2, size.width());
         c.Label("Fortschritt:");
-        overall = c.Bar(true);
-        overall->setObjectName(QString::fromUtf8(overallName));
+        overall = c.Bar(overallName);
         if (file) {
-            *file = c.Bar(false);
-            (*file)->setObjectName(QString::fromUtf8(fileName));
+            *file = c.Bar(fileName, overall);
         }
         done(c);
     };

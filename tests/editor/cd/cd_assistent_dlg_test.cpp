@@ -21,31 +21,15 @@
 #include "editor/cd/views/folder_lists.h"
 #include "editor/main_window_controller.h"
 #include "engine/document/document.h"
-#include "platform/message_service.h"
 #include "tests/editor/cd/cd_test_world.h"
 #include "tests/editor/fake_main_window.h"
+#include "tests/support/recording_messages.h"
 #include "tests/support/window_fit.h"
 
 namespace vistrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records every box, answers OK, and lets a test look at the window when one comes.
-class WatchingMessages final : public MessageService {
-public:
-    WatchingMessages() { SetMessageService(this); }
-    ~WatchingMessages() override { SetMessageService(nullptr); }
-    int Show(const MessageRequest& request) override {
-        shown.push_back(request);
-        if (onShow) {
-            onShow(request);
-        }
-        return request.buttons & mbOK ? mrOk : mrYes;
-    }
-    std::vector<MessageRequest> shown;
-    std::function<void(const MessageRequest&)> onShow;
-};
 
 class CDAssistentDlgTest : public ::testing::Test {
 protected:
@@ -84,7 +68,7 @@ protected:
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     CDTestWorld world;
-    WatchingMessages messages;
+    RecordingMessages messages;
     FakePictureList list;
     FakeMainWindowView view;
     MainWindowController controller{view, list};
