@@ -6,6 +6,7 @@
 #include "editor/parameters.h"
 #include "editor/views/editor_windows.h"
 #include "editor/wallpaper_from_show.h"
+#include "engine/views/screen_resolution.h"
 #include "platform/qt/desktop_application.h"
 
 namespace vistrel {
@@ -14,6 +15,8 @@ int VistrelMain(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "Vistrel";
     DesktopApplication app(argc, argv, EditorTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vistrel.png")));
+    // The measurement units start at the screen's resolution.
+    ReadScreenResolution();
     std::vector<std::string> arguments = {program};
     arguments.insert(arguments.end(), app.Arguments().begin(), app.Arguments().end());
     return RunShowingErrors(
