@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editor/create_folder.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/message_service.h"
 
 namespace vistrel {

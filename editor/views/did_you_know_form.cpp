@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_window.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
@@ -157,12 +157,16 @@ void TDidYouKnowForm::SetOnNextTip(std::function<void()> OnNextTip) {
     onNextTip_ = std::move(OnNextTip);
 }
 
-void TDidYouKnowForm::ShowModal() {
+void TDidYouKnowForm::FitToTips() {
     // About as wide as the tips' lines, high enough for ten of them.
     const QFontMetrics metrics(DidYouKnowEdit->font());
     DidYouKnowEdit->setMinimumSize(metrics.averageCharWidth() * 52, metrics.lineSpacing() * 10);
     adjustSize();
     setFixedSize(size());
+}
+
+void TDidYouKnowForm::ShowModal() {
+    FitToTips();
     CentreOnWindow(*this, owner_);
     exec();
 }

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/views/option_pages.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
 

@@ -17,8 +17,8 @@
 #include "editor/views/option_pages.h"
 #include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
-#include "engine/views/window_place.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_window.h"
 
 namespace vistrel {
 

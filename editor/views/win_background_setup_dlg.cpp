@@ -17,7 +17,7 @@
 #include "editor/views/desktop_wallpaper.h"
 #include "editor/views/option_pages.h"
 #include "editor/wallpaper_setup.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"

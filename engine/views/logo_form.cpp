@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/settings/settings.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
-#include "engine/views/window_place.h"
 #include "platform/graphics/bitmap.h"
 
 namespace vistrel {

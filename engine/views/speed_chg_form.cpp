@@ -10,7 +10,7 @@
 
 #include "engine/document/document.h"
 #include "engine/show/delay_text.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "editor/html/jpeg_compress_prefs.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
-#include "engine/views/window_place.h"
 
 namespace vistrel {
 

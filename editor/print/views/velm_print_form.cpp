@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "editor/print/views/printing_form.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
 #include "engine/views/named_control.h"
-#include "engine/views/window_place.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/qt/qt_timer.h"
 
