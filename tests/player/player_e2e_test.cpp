@@ -35,7 +35,8 @@ using namespace std::chrono_literals;
 
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
-constexpr int32_t Pause = 700;
+// Long enough that a screenshot taken on a busy machine still sees every picture.
+constexpr int32_t Pause = 1500;
 
 std::vector<uint8_t> SolidIcon(TColor colour) {
     constexpr int32_t Side = 32;

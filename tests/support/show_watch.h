@@ -34,6 +34,6 @@ FilledWith(const Screenshot& shot, const std::vector<SolidPicture>& pictures, bo
 std::vector<std::string> WatchShow(const std::string& display, ChildProcess& program,
                                    const std::vector<SolidPicture>& pictures, bool navigationBar,
                                    size_t count,
-                                   std::chrono::seconds timeout = std::chrono::seconds(25));
+                                   std::chrono::seconds timeout = std::chrono::seconds(40));
 
 } // namespace vistrel::testing

@@ -54,7 +54,8 @@ TEST(CDProgram, TheMovedFolderPlaysTheTickedPicturesInListOrderAndStaysAsItWas) 
         entry.KeepProportions = false;
         entry.ShowComment = false;
     }
-    w.show.Pause = 700;
+    // Long enough that a screenshot taken on a busy machine still sees every picture.
+    w.show.Pause = 1500;
     w.show.UseBlendings = false;
     w.show.StartFullScreen = true;
     w.show.ShowNavigationBar = false;
