@@ -26,6 +26,7 @@
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
 #include "engine/views/jpeg_resource.h"
+#include "engine/views/named_control.h"
 #include "engine/views/text_runs_past.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/help_service.h"
@@ -49,11 +50,6 @@ constexpr int HelpContext = 400;
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
-}
-
-template <class W> W* Named(W* control, const char* name) {
-    control->setObjectName(QString::fromUtf8(name));
-    return control;
 }
 
 QSize ButtonSize(const QPushButton& button) {
