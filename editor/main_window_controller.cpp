@@ -273,7 +273,7 @@ void MainWindowController::WinBackGroundBtnClick() {
 }
 
 void MainWindowController::HilfeClick() {
-    Guarded([] { ShowHelp(HelpContents); });
+    Guarded([] { ShowContents(); });
 }
 
 void MainWindowController::TipdesTagesClick() {

@@ -22,10 +22,10 @@ public:
     virtual const TPicInfoObject& Entry(int32_t Index) const = 0;
     // Appends an item; it owns the entry and shows the tick or cross of its ShowImage.
     virtual void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) = 0;
+    // Removes item Index, freeing its entry; the items after it move up by one.
+    virtual void Delete(int32_t Index) = 0;
     // Removes every item, freeing the entries.
     virtual void Clear() = 0;
-    // Removes item Index, freeing its entry.
-    virtual void Delete(int32_t Index) = 0;
     // Moves item From to the place To; the items between shift by one towards From.
     virtual void Move(int32_t From, int32_t To) = 0;
     virtual std::string Text(int32_t Index) const = 0;
@@ -66,9 +66,8 @@ private:
 // name without its folder ("1. Urlaub.jpg").
 std::string PictureItemText(int32_t Index, const std::string& FileName);
 
-// Rewrites the texts of the items From to To by their places and entries (their ticks are
-// their entries' ShowImage already); nothing unless 0 <= From <= To < Count. For every
-// command that removes or moves items.
+// Gives the items From to To their texts anew (PictureItemText of their entries), after
+// removals or moves; nothing unless 0 <= From <= To < Count. The ticks are the entries'.
 void RenumberItems(PictureList& List, int32_t From, int32_t To);
 
 // The stored file name of the item's entry; empty for an index outside the list.

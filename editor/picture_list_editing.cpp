@@ -40,13 +40,13 @@ Answer Ask(const std::string& Text, bool& AskNoMore) {
 
 std::string DuplicateQuestion(const std::string& Name) {
     return "Die Datei \"" + Name +
-           "\" ist schon in der Liste vorhanden.\n\nSoll sie dennoch hinzugefügt werden?";
+           "\" ist schon in der Liste vorhanden.\r\rSoll sie dennoch hinzugefügt werden?";
 }
 
 std::string ExtensionQuestion(const std::string& Name) {
     return "Die Datei \"" + Name + "\" hat eine Erweiterung (\"" +
            std::string(FileExtension(Name)) +
-           "\"), die keinem Unterstützten Dateiformat zuzuordnen werden kann.\n\nSoll sie "
+           "\"), die keinem Unterstützten Dateiformat zuzuordnen werden kann.\r\rSoll sie "
            "dennoch hinzugefügt werden?";
 }
 

@@ -22,12 +22,12 @@ void QtPictureList::Add(const std::string& Text, std::unique_ptr<TPicInfoObject>
     control_.Items().AddObject(Text, std::move(Entry));
 }
 
-void QtPictureList::Clear() {
-    control_.Items().ResetContent();
-}
-
 void QtPictureList::Delete(int32_t Index) {
     control_.Items().DeleteString(Index);
+}
+
+void QtPictureList::Clear() {
+    control_.Items().ResetContent();
 }
 
 void QtPictureList::Move(int32_t From, int32_t To) {

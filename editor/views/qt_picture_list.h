@@ -16,8 +16,8 @@ public:
     TPicInfoObject& Entry(int32_t Index) override;
     const TPicInfoObject& Entry(int32_t Index) const override;
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
-    void Clear() override;
     void Delete(int32_t Index) override;
+    void Clear() override;
     void Move(int32_t From, int32_t To) override;
     std::string Text(int32_t Index) const override;
     void SetText(int32_t Index, const std::string& Text) override;

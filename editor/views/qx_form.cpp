@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "editor/picture_commands.h"
+#include "editor/views/about_form.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/main_glyphs.h"
 #include "editor/views/picture_drop_targets.h"
@@ -87,6 +88,7 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
 }
 
 TQXForm::~TQXForm() {
+    QuitHelp();
     drops_.reset();
     input_.reset();
     commands_.reset();
@@ -528,6 +530,11 @@ void TQXForm::RunShow(TVistrel& Document) {
     show->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(show.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The info window of the editor; the show leaves its place above all others meanwhile.
+    show->Controller().OnInfo = [show] {
+        TAboutForm about(show.data());
+        about.exec();
+    };
     show->StartShow(&Document, true);
     show->show();
     if (show) {
@@ -538,10 +545,8 @@ void TQXForm::RunShow(TVistrel& Document) {
 void TQXForm::ShowLogo() {
     // The logo's time counts from its creation, before the info picture is loaded.
     auto* logo = new TLogoForm();
-    TImage picture;
-    picture.resize(400, 300);
-    LoadPictureIntoImage(AppDir + "Vistrel.jpg", "", picture);
-    logo->ShowLogo(picture.Picture.Bitmap());
+    const TAboutForm about;
+    logo->ShowLogo(about.AboutImage->Picture.Bitmap());
     // Also without a window manager, which hands the focus back.
     activateWindow();
 }

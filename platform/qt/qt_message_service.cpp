@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/help_service.h"
+
 namespace vistrel {
 
 namespace {
@@ -72,17 +74,33 @@ QString DialogCaption(const MessageRequest& request) {
     return QString::fromStdString(request.caption);
 }
 
+// The system's texts break lines with CR (and some with CR LF); Qt breaks them at LF.
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 } // namespace
 
 int QtMessageService::Show(const MessageRequest& request) {
-    QMessageBox box(IconOf(request.type), DialogCaption(request),
-                    QString::fromStdString(request.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(request.type), DialogCaption(request), DisplayText(request.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const auto& b : Buttons()) {
-        if (request.buttons & b.flag) {
-            QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+        if (!(request.buttons & b.flag)) {
+            continue;
+        }
+        QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+        if (b.flag == mbHelp) {
+            // Help opens the box's topic and leaves the box open for its answer.
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            const int context = request.helpContext;
+            QObject::connect(button, &QAbstractButton::clicked, &box,
+                             [context] { ShowContext(context); });
+        } else {
             results.emplace_back(button, b.result);
         }
     }

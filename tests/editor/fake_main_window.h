@@ -16,7 +16,8 @@
 namespace vistrel::testing {
 
 // Selection as the list control keeps it: in multi-selection the item index is the
-// focused row, selected or not; in single selection it is the one selected row or -1.
+// focused row, selected or not; in single selection the commands keep it the one selected
+// row (a test may set the fields apart).
 class FakePictureList final : public PictureList {
 public:
     int32_t Count() const override { return static_cast<int32_t>(items.size()); }
@@ -28,24 +29,25 @@ public:
     }
     void Clear() override {
         items.clear();
-        focused = -1;
+        itemIndex = -1;
     }
     void Delete(int32_t Index) override {
         items.erase(items.begin() + CheckedIndex(Index));
-        if (focused > Index || focused >= Count()) {
-            --focused;
+        if (itemIndex > Index || itemIndex >= Count()) {
+            --itemIndex;
         }
     }
     void Move(int32_t From, int32_t To) override {
+        CheckedIndex(To);
         Item moved = std::move(items.at(CheckedIndex(From)));
         items.erase(items.begin() + From);
-        items.insert(items.begin() + CheckedIndex(To), std::move(moved));
-        if (focused == From) {
-            focused = To;
-        } else if (From < focused && focused <= To) {
-            --focused;
-        } else if (To <= focused && focused < From) {
-            ++focused;
+        items.insert(items.begin() + To, std::move(moved));
+        if (itemIndex == From) {
+            itemIndex = To;
+        } else if (From < itemIndex && itemIndex <= To) {
+            --itemIndex;
+        } else if (To <= itemIndex && itemIndex < From) {
+            ++itemIndex;
         }
     }
     std::string Text(int32_t Index) const override { return items.at(Index).text; }
@@ -55,13 +57,11 @@ public:
         items.at(Index).tick = Value;
         items.at(Index).entry->ShowImage = Value;
     }
-    int32_t ItemIndex() const override {
-        return multiSelect || (focused >= 0 && items.at(focused).selected) ? focused : -1;
-    }
+    int32_t ItemIndex() const override { return itemIndex; }
     void SetItemIndex(int32_t Index) override {
-        focused = Index >= 0 && Index < Count() ? Index : -1;
+        itemIndex = Index >= 0 && Index < Count() ? Index : -1;
         if (!multiSelect) {
-            SelectOnly(focused);
+            SelectOnly(itemIndex);
         }
     }
     bool MultiSelect() const override { return multiSelect; }
@@ -70,7 +70,7 @@ public:
             return;
         }
         multiSelect = Value;
-        SelectOnly(Value ? -1 : focused);
+        SelectOnly(Value ? -1 : itemIndex);
     }
     int32_t SelCount() const override {
         return static_cast<int32_t>(
@@ -80,7 +80,7 @@ public:
     void SetSelected(int32_t Index, bool Value) override {
         CheckedIndex(Index);
         if (!multiSelect && Value) {
-            focused = Index;
+            itemIndex = Index;
             SelectOnly(Index);
             return;
         }
@@ -106,7 +106,7 @@ public:
         bool tick;
     };
     std::vector<Item> items;
-    int32_t focused = -1;
+    int32_t itemIndex = -1;
     bool multiSelect = true;
     int updates = 0; // BeginUpdate without its EndUpdate yet
 

@@ -185,9 +185,9 @@ TEST_F(PictureListEditingTest, AddingAsksAboutDuplicatesAndUnknownExtensionsAsTh
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[0].text,
               "Die Datei \"/b/x.gif\" hat eine Erweiterung (\".gif\"), die keinem Unterstützten "
-              "Dateiformat zuzuordnen werden kann.\n\nSoll sie dennoch hinzugefügt werden?");
+              "Dateiformat zuzuordnen werden kann.\r\rSoll sie dennoch hinzugefügt werden?");
     EXPECT_EQ(messages.shown[1].text, "Die Datei \"/b/x.gif\" ist schon in der Liste "
-                                      "vorhanden.\n\nSoll sie dennoch hinzugefügt werden?");
+                                      "vorhanden.\r\rSoll sie dennoch hinzugefügt werden?");
 
     // Without the duplicate check only the extension asks.
     DoublePicsCheck = false;

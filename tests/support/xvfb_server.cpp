@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -43,37 +44,50 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
     return EnvironmentWith(changes);
 }
 
-void WaitForWindow(const std::string& display, const ChildProcess& program,
-                   const std::string& titlePattern) {
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(program.Pid()), "--name", titlePattern},
-                 EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
-}
-
 namespace {
 
-std::string FirstWindow(const std::string& display, const ChildProcess& program,
-                        const std::string& titlePattern) {
-    const std::vector<uint8_t> ids =
-        RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                      std::to_string(program.Pid()), "--name", titlePattern},
-                     EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
-    const std::string text(ids.begin(), ids.end());
-    return text.substr(0, text.find('\n'));
-}
-
-void Focus(const std::string& display, const ChildProcess& program,
-           const std::string& titlePattern) {
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(program.Pid()), "--name", titlePattern, "windowfocus", "--sync"},
-                 EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+// Waits for the program's visible window with the title, then runs the commands that
+// follow on it; the output is xdotool's (the windows found, one per line). A window that
+// goes while xdotool looks at the windows fails its search (BadWindow); the search then
+// starts again, until the time is up.
+std::vector<uint8_t> SearchWindow(const std::string& display, const ChildProcess& program,
+                                  const std::string& titlePattern,
+                                  const std::vector<std::string>& then) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::vector<std::string> command = {"xdotool",
+                                        "search",
+                                        "--all",
+                                        "--sync",
+                                        "--onlyvisible",
+                                        "--pid",
+                                        std::to_string(program.Pid()),
+                                        "--name",
+                                        titlePattern};
+    command.insert(command.end(), then.begin(), then.end());
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        try {
+            return RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}),
+                                std::max(left, std::chrono::milliseconds(1)));
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= end) {
+                throw;
+            }
+        }
+    }
 }
 
 } // namespace
 
+void WaitForWindow(const std::string& display, const ChildProcess& program,
+                   const std::string& titlePattern) {
+    SearchWindow(display, program, titlePattern, {});
+}
+
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys) {
-    Focus(display, program, titlePattern);
+    SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});
     // Typed into the focused window, so a window that a key closes is no longer needed.
     std::vector<std::string> command = {"key"};
     command.insert(command.end(), keys.begin(), keys.end());
@@ -82,28 +96,24 @@ void PressKeys(const std::string& display, const ChildProcess& program,
 
 void TypeText(const std::string& display, const ChildProcess& program,
               const std::string& titlePattern, const std::string& text) {
-    Focus(display, program, titlePattern);
+    SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});
     RunXdotool(display, {"type", "--delay", "20", text});
 }
 
 WindowGeometry GeometryOf(const std::string& display, const ChildProcess& program,
                           const std::string& titlePattern) {
-    const std::string window = FirstWindow(display, program, titlePattern);
+    const std::vector<uint8_t> ids = SearchWindow(display, program, titlePattern, {});
+    const std::string found(ids.begin(), ids.end());
     const std::vector<uint8_t> shell =
-        RunForOutput({"xdotool", "getwindowgeometry", "--shell", window},
+        RunForOutput({"xdotool", "getwindowgeometry", "--shell", found.substr(0, found.find('\n'))},
                      EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
     // Lines of NAME=VALUE.
-    WindowGeometry g;
     const std::string text = "\n" + std::string(shell.begin(), shell.end());
     const auto value = [&](const std::string& name) {
         const size_t at = text.find("\n" + name + "=");
         return at == std::string::npos ? 0 : std::stoi(text.substr(at + name.size() + 2));
     };
-    g.X = value("X");
-    g.Y = value("Y");
-    g.Width = value("WIDTH");
-    g.Height = value("HEIGHT");
-    return g;
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
 void RunXdotool(const std::string& display, const std::vector<std::string>& commands) {
