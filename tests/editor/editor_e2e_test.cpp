@@ -93,10 +93,25 @@ void WaitForOnlyWindow(const std::string& display, const ChildProcess& program,
     }
 }
 
+// The screen; a window that goes while xwd walks the windows fails one shot (BadWindow),
+// and the next one is taken.
+Screenshot SettledScreenshot(const std::string& display) {
+    const auto end = std::chrono::steady_clock::now() + Deadline;
+    for (;;) {
+        try {
+            return TakeScreenshot(display);
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= end) {
+                throw;
+            }
+        }
+    }
+}
+
 template <typename Seen> bool WaitForScreen(const std::string& display, Seen seen) {
     const auto end = std::chrono::steady_clock::now() + Deadline;
     while (std::chrono::steady_clock::now() < end) {
-        if (seen(TakeScreenshot(display))) {
+        if (seen(SettledScreenshot(display))) {
             return true;
         }
     }
@@ -322,7 +337,7 @@ TEST_F(EditorProgramTest, PicturesComeByDragAndDialogLeaveByDragAndAreSavedWithT
     EXPECT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "++++"; }));
 
     // The last one crossed by a click on its mark.
-    std::vector<TPoint> rows = MarkRows(TakeScreenshot(display));
+    std::vector<TPoint> rows = MarkRows(SettledScreenshot(display));
     ASSERT_EQ(rows.size(), 4u);
     RunXdotool(display, {"mousemove", std::to_string(rows[3].X + 8), std::to_string(rows[3].Y),
                          "click", "1"});
