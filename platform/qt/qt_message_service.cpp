@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,16 @@ int QtMessageService::Show(const MessageRequest& request) {
     }
     if (results.empty()) {
         results.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
+    }
+    // Enter answers as the class library's boxes do: OK, else Yes, else Retry; whatever
+    // order the desktop puts the buttons in.
+    for (const int result : {mrOk, mrYes, mrRetry}) {
+        const auto found = std::find_if(results.begin(), results.end(),
+                                        [result](const auto& r) { return r.second == result; });
+        if (found != results.end()) {
+            box.setDefaultButton(static_cast<QPushButton*>(found->first));
+            break;
+        }
     }
     box.exec();
     for (const auto& [button, result] : results) {
