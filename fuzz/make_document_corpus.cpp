@@ -2,26 +2,15 @@
 // format files and damaged ones, each small.
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
+#include "fuzz/corpus_files.h"
 #include "tests/engine/byte_writer.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 using namespace vistrel;
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TPicInfoObject Picture(const std::string& name, const std::string& comment) {
     TPicInfoObject p;
@@ -64,13 +53,13 @@ int main(int argc, char** argv) {
     show.MusicFileName = "Musik/Lied.mid";
     show.SaveToFile(folder + "show.vsq");
 
-    const std::string bytes = ReadFile(folder + "show.vsq");
-    WriteFile(folder + "truncated.vsq", bytes.substr(0, bytes.size() * 2 / 3));
-    WriteFile(folder + "old.vsq", OldFormat(0x0102));
-    WriteFile(folder + "old-version.vsq", OldFormat(0x0103));
+    const std::string bytes = ReadCorpusFile(folder + "show.vsq");
+    WriteCorpusFile(folder + "truncated.vsq", bytes.substr(0, bytes.size() * 2 / 3));
+    WriteCorpusFile(folder + "old.vsq", OldFormat(0x0102));
+    WriteCorpusFile(folder + "old-version.vsq", OldFormat(0x0103));
     const std::string old = OldFormat(0x0102);
-    WriteFile(folder + "old-truncated.vsq", old.substr(0, old.size() - 7));
-    WriteFile(folder + "preset.HTMLPreset",
-              testing::ContainerFile(0x401, {{1, testing::Bytes().Str("x").data}}));
+    WriteCorpusFile(folder + "old-truncated.vsq", old.substr(0, old.size() - 7));
+    WriteCorpusFile(folder + "preset.HTMLPreset",
+                    testing::ContainerFile(0x401, {{1, testing::Bytes().Str("x").data}}));
     return 0;
 }

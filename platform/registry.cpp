@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/file_contents.h"
+#include "platform/home_folder.h"
 #include "platform/int_conversion.h"
 #include "platform/text_encoding.h"
 
@@ -8,10 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <pwd.h>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace vistrel {
 
@@ -134,13 +133,8 @@ std::string ConfigHome() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
         return xdg;
     }
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        return std::string(home) + "/.config";
-    }
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
-        return std::string(pw->pw_dir) + "/.config";
-    }
-    return {};
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.config";
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -12,27 +12,24 @@ constexpr char32_t kHighControls[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+char32_t Windows1252CodePoint(uint8_t c) {
+    if (c >= 0x80 && c <= 0x9F) {
+        const char32_t cp = kHighControls[c - 0x80];
+        return cp == 0 ? 0xFFFD : cp;
     }
+    return c;
 }
 
-} // namespace
-
-bool IsValidUtf8(std::string_view bytes) {
+// Walks valid UTF-8, handing each code point to out (when given); false at the first fault.
+bool DecodeUtf8(std::string_view bytes, std::u32string* out) {
     size_t i = 0;
     const size_t n = bytes.size();
     while (i < n) {
         const auto c = static_cast<uint8_t>(bytes[i]);
         if (c < 0x80) {
+            if (out) {
+                *out += static_cast<char32_t>(c);
+            }
             ++i;
             continue;
         }
@@ -65,24 +62,64 @@ bool IsValidUtf8(std::string_view bytes) {
             (cp >= 0xD800 && cp <= 0xDFFF)) {
             return false;
         }
+        if (out) {
+            *out += cp;
+        }
         i += len;
     }
     return true;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    return DecodeUtf8(bytes, nullptr);
+}
+
+std::u32string CodePointsOf(std::string_view text) {
+    std::u32string codePoints;
+    codePoints.reserve(text.size());
+    if (!DecodeUtf8(text, &codePoints)) {
+        codePoints.clear();
+        for (char c : text) {
+            codePoints += Windows1252CodePoint(static_cast<uint8_t>(c));
+        }
+    }
+    return codePoints;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string Utf8Of(std::u32string_view codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (char32_t cp : codePoints) {
+        AppendUtf8(out, cp);
+    }
+    return out;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char ch : bytes) {
-        const auto c = static_cast<uint8_t>(ch);
-        char32_t cp = c;
-        if (c >= 0x80 && c <= 0x9F) {
-            cp = kHighControls[c - 0x80];
-            if (cp == 0) {
-                cp = 0xFFFD;
-            }
-        }
-        AppendUtf8(out, cp);
+        AppendUtf8(out, Windows1252CodePoint(static_cast<uint8_t>(ch)));
     }
     return out;
 }

@@ -9,6 +9,14 @@ namespace vistrel {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// The code points of a text taken by the rule below: valid UTF-8 as it is, anything else as
+// Windows-1252.
+std::u32string CodePointsOf(std::string_view text);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+std::string Utf8Of(std::u32string_view codePoints);
+
 // Converts Windows-1252 bytes to UTF-8 (undefined code points become U+FFFD).
 std::string Windows1252ToUtf8(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include "engine/document/document.h"
 
+#include "engine/document/container_io.h"
 #include "engine/document/exchange_sort.h"
 #include "engine/document/qvfile.h"
 #include "engine/settings/settings.h"
@@ -8,13 +9,11 @@
 #include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
-#include "platform/replacement_file.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 namespace vistrel {
@@ -25,31 +24,8 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-// Field readers of the two formats, so one picture record reader serves both.
-class ContainerReader {
-public:
-    explicit ContainerReader(c_qvfile& file) : file_(file) {}
-    bool Boolean() {
-        uint8_t value = 0;
-        file_.ReadByte(value);
-        return value != 0;
-    }
-    int32_t Integer() {
-        int32_t value = 0;
-        file_.ReadInteger(value);
-        return value;
-    }
-    std::string String() {
-        std::string value;
-        file_.ReadString(value);
-        return value;
-    }
-
-private:
-    c_qvfile& file_;
-};
-
-// The older format is read without the container: failures raise EInOutError.
+// The older format's fields, read without the container (failures raise EInOutError); it
+// matches ChunkReader, so one picture record reader serves both formats.
 class OldFormatReader {
 public:
     explicit OldFormatReader(BinaryFile& file) : file_(file) {}
@@ -393,45 +369,27 @@ int TVistrel::CompareExtDown(const TPicInfoObject& A, const TPicInfoObject& B) {
 
 bool TVistrel::SaveToFile(const std::string& FileName) {
     const std::string& name = FileName;
-    // Written beside the target and renamed over it when complete: a failure keeps the
-    // previous file and leaves nothing that reloads as a show.
-    std::optional<ReplacementFile> target;
-    std::optional<c_qvfile> file;
+    // A failure keeps the previous file and leaves nothing that reloads as a show.
+    ContainerFileWriter writer(name);
     try {
-        const std::string resolved = ReplacementTarget(name);
-        CheckReplaceable(resolved);
-        target.emplace(resolved);
-        file.emplace(target->TemporaryName(), c_qvfile::ModeCreate);
-    } catch (const Exception&) {
-        throw EQVFileError(name, c_qvfile::ErrorText(-7));
-    }
-    bool saved = false;
-    try {
-        file->Header.Version = VistrelFileVersion;
-        file->SetFileType(VistrelFileType);
-        WriteSettingsChunk(*file, *this);
-        WritePicturesChunk(*file, *this);
-        file->Close();
-        target->Commit();
-        saved = true;
+        c_qvfile& file = writer.File();
+        file.Header.Version = VistrelFileVersion;
+        file.SetFileType(VistrelFileType);
+        WriteSettingsChunk(file, *this);
+        WritePicturesChunk(file, *this);
+        writer.Commit();
     } catch (...) {
-        saved = false;
-    }
-    if (!saved) {
-        file.reset();
         ShowMessage("Fehler beim Speichern der Datei " + Quoted(name));
+        return false;
     }
-    return saved;
+    return true;
 }
 
 void TVistrel::ReadChunks(c_qvfile& File) {
     DeferredOrder deferred(*this);
-    ContainerReader in(File);
-    for (int32_t i = 0; i < File.Header.ChunkCount; ++i) {
-        const int64_t start = File.FilePos();
-        TChunkHeader chunk;
-        File.ReadChunkHeader(chunk);
-        if (chunk.Id == VistrelSettingsChunk) {
+    ChunkReader in(File);
+    ForEachChunk(File, [&](uint32_t Id, int64_t) {
+        if (Id == VistrelSettingsChunk) {
             Pause = in.Integer();
             RandomOrder = in.Boolean(); // the order is not rebuilt
             ShowFilenameInNavigationBar = in.Boolean();
@@ -443,14 +401,13 @@ void TVistrel::ReadChunks(c_qvfile& File) {
             MusicFileName = in.String();
             AutoRewind = in.Boolean();
             UseBlendings = in.Boolean();
-        } else if (chunk.Id == VistrelPicturesChunk) {
+        } else if (Id == VistrelPicturesChunk) {
             const int32_t count = in.Integer();
             for (int32_t k = 0; k < count; ++k) {
                 SetPictureDeferred(k, ReadPictureRecord(in));
             }
         }
-        File.Seek(start + chunk.Size);
-    }
+    });
 }
 
 bool TVistrel::LoadFromFile(const std::string& FileName) {

@@ -6,7 +6,9 @@
 #include "platform/numbers.h"
 #include "platform/text_encoding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace vistrel {
 
@@ -34,6 +36,14 @@ int32_t HexToInt(const std::string& S) {
         weight *= 16;
     }
     return static_cast<int32_t>(result);
+}
+
+std::string GermanDecimal(double Value, int Decimals) {
+    char text[400]; // room for the largest double with its decimals
+    std::snprintf(text, sizeof text, "%.*f", Decimals, Value);
+    std::string result(text);
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
 }
 
 std::string ElapsedText(TDateTime Earlier, TDateTime Later) {

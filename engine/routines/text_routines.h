@@ -26,6 +26,10 @@ inline std::string IfThenStr(bool Condition, const std::string& TrueText,
 // "Kann %s nicht als hexadezimale Zahl interpretieren!" with S in upper case.
 int32_t HexToInt(const std::string& S);
 
+// Value with the given number of decimals and the German decimal comma, as "%.*f" rounds
+// it: 0.25 with 1 decimal gives "0,2".
+std::string GermanDecimal(double Value, int Decimals);
+
 // The span Later - Earlier, rounded to whole milliseconds, as the time of day in the long
 // time format, a period and the milliseconds without leading zeros: "00:00:05.7".
 std::string ElapsedText(TDateTime Earlier, TDateTime Later);

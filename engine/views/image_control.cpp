@@ -88,13 +88,17 @@ bool LoadPictureIntoImage(const std::string& FileName, const std::string& ShowFi
     return result == LoadPictureOK;
 }
 
+EResNotFound EResNotFound::For(const std::string& Name) {
+    return EResNotFound("Ressource " + Name + " wurde nicht gefunden");
+}
+
 void FillImageList(TImageList& ImageList, const std::string& resourceFolder,
                    const std::vector<TImageResource>& Resources) {
     ImageList.Clear();
     for (const TImageResource& resource : Resources) {
         const QImage image(QString::fromStdString(resourceFolder + resource.Name));
         if (image.isNull()) {
-            throw EResNotFound("Ressource " + resource.Name + " wurde nicht gefunden");
+            throw EResNotFound::For(resource.Name);
         }
         const TBitmap bitmap = FromQImage(image);
         const TColor transparent = TransparentColorOf(bitmap, resource.Color);

@@ -46,6 +46,8 @@ bool LoadPictureIntoImage(const std::string& FileName, const std::string& ShowFi
 class EResNotFound : public Exception {
 public:
     using Exception::Exception;
+    // "Ressource <Name> wurde nicht gefunden".
+    static EResNotFound For(const std::string& Name);
 };
 
 class TImageList {

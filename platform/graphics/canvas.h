@@ -91,6 +91,9 @@ public:
     // Lines with the pen; LineTo leaves out the end point as the Windows API does.
     void MoveTo(int32_t x, int32_t y);
     void LineTo(int32_t x, int32_t y);
+    // The closed polygon filled with the brush (unless clear) and outlined with the pen,
+    // without antialiasing; the corners are pixel positions.
+    void Polygon(std::span<const TPoint> points);
     // Text in the font; a solid brush fills the text's cell behind it.
     void TextOut(int32_t x, int32_t y, const std::string& text);
     int32_t TextWidth(const std::string& text);

@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +170,26 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
                         from.Y +
                             static_cast<int>(std::lround(static_cast<double>(dy) * i / steps)));
         }
+    });
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (points.empty()) {
+        return;
+    }
+    QPolygon polygon;
+    for (const TPoint& point : points) {
+        polygon << QPoint(point.X, point.Y);
+    }
+    const TPen pen = Pen;
+    const TBrush brush = Brush;
+    PaintOnBitmap(target_, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen qpen(ToQColor(pen.Color));
+        qpen.setWidth(pen.Width < 1 ? 1 : pen.Width);
+        p.setPen(qpen);
+        p.setBrush(brush.Style == bsSolid ? QBrush(ToQColor(brush.Color)) : QBrush(Qt::NoBrush));
+        p.drawPolygon(polygon);
     });
 }
 

@@ -28,13 +28,13 @@ struct Bytes {
     Bytes& Str(std::string_view s) { return I32(static_cast<int64_t>(s.size())).Raw(s); }
 };
 
-// A container file: header with the given type and chunk count (the number of chunks unless
-// given), then each chunk as "CHNK", id, 12 + payload size, payload.
+// A container file: header with the given type, chunk count (the number of chunks unless
+// given) and version, then each chunk as "CHNK", id, 12 + payload size, payload.
 inline std::string ContainerFile(uint32_t fileType,
                                  const std::vector<std::pair<uint32_t, std::string>>& chunks,
-                                 int64_t chunkCount = -1) {
+                                 int64_t chunkCount = -1, uint32_t version = 0x100) {
     Bytes b;
-    b.Raw("QVSF").I32(0).I32(0x100).I32(fileType);
+    b.Raw("QVSF").I32(0).I32(version).I32(fileType);
     b.I32(chunkCount < 0 ? static_cast<int64_t>(chunks.size()) : chunkCount);
     b.Raw(std::string(12, '\0'));
     for (const auto& [id, payload] : chunks) {

@@ -50,6 +50,31 @@ TEST(CanvasPainting, WideLineCoversTheDiagonal) {
     EXPECT_EQ(b.GetPixel(19, 0), clWhite);
 }
 
+TEST(CanvasPainting, PolygonIsFilledWithTheBrushAndOutlinedWithThePenInPureColours) {
+    TBitmap b;
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(20, 20);
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clBlue;
+    c.Pen.Color = clRed;
+    const TPoint triangle[] = {{2, 2}, {17, 2}, {2, 17}};
+    c.Polygon(triangle);
+    EXPECT_EQ(b.GetPixel(5, 5), clBlue);
+    EXPECT_EQ(b.GetPixel(10, 2), clRed);
+    EXPECT_EQ(b.GetPixel(15, 15), clWhite);
+    // No antialiasing: every pixel is one of the three colours.
+    EXPECT_EQ(CountPixels(b, clBlue, Rect(0, 0, 20, 20)) +
+                  CountPixels(b, clRed, Rect(0, 0, 20, 20)) +
+                  CountPixels(b, clWhite, Rect(0, 0, 20, 20)),
+              400);
+
+    c.Brush.Style = bsClear;
+    c.Pen.Color = clGreen;
+    c.Polygon(triangle);
+    EXPECT_EQ(b.GetPixel(5, 5), clBlue); // a clear brush fills nothing
+    EXPECT_EQ(b.GetPixel(10, 2), clGreen);
+}
+
 TEST(CanvasPainting, AmpersandStaysWithNoPrefix) {
     TBitmap a;
     a.SetPixelFormat(pf24bit);

@@ -42,6 +42,27 @@ TEST(TextEncoding, RejectsMalformedUtf8) {
     }
 }
 
+TEST(TextEncoding, CodePointsFollowTheAnsiRuleAndGoBackAsUtf8) {
+    struct Case {
+        const char* bytes;
+        std::u32string codePoints;
+    };
+    const Case cases[] = {
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         U"Gr\u00FC\u00DFe"},
+        {"\xE2\x82\xAC \xC5\x81 \xF0\x9F\x98\x80", U"\u20AC \u0141 \U0001F600"},
+        {"Gr\xFC\xDF"
+         "e \x80",
+         U"Gr\u00FC\u00DFe \u20AC"}, // no UTF-8: Windows-1252
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CodePointsOf(c.bytes), c.codePoints) << c.bytes;
+    }
+    EXPECT_EQ(Utf8Of(U"\u20AC\U0001F600a"), "\xE2\x82\xAC\xF0\x9F\x98\x80"
+                                            "a");
+}
+
 TEST(TextEncoding, UpperCasesOnlyAsciiLetters) {
     EXPECT_EQ(UpperCaseAscii("abz\xC3\xA4-AZ"), "ABZ\xC3\xA4-AZ");
 }

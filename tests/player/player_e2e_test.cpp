@@ -21,9 +21,9 @@
 #include "player/demo/picture_files.h"
 #include "tests/platform/bmp_fixture.h"
 #include "tests/platform/metafile_builders.h"
-#include "tests/player/child_process.h"
 #include "tests/player/player_test_support.h"
 #include "tests/player/xwd_screenshot.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel::testing {

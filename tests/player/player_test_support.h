@@ -1,12 +1,11 @@
 #pragma once
 // Shared by the player's tests: the settings at their defaults with AppDir in a folder of
-// the test's own, and solid pictures.
+// the test's own, and solid pictures (tests/support/solid_bitmap.h).
 
 #include <string>
 
 #include "engine/settings/settings.h"
-#include "platform/graphics/bitmap.h"
-#include "platform/graphics/canvas.h"
+#include "tests/support/solid_bitmap.h"
 
 namespace vistrel::testing {
 
@@ -28,14 +27,5 @@ public:
 private:
     std::string savedAppDir_;
 };
-
-inline TBitmap SolidBitmap(int32_t width, int32_t height, TColor colour) {
-    TBitmap b;
-    b.SetPixelFormat(pf24bit);
-    b.SetSize(width, height);
-    b.Canvas().Brush.Color = colour;
-    b.Canvas().FillRect(Rect(0, 0, width, height));
-    return b;
-}
 
 } // namespace vistrel::testing

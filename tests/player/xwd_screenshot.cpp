@@ -3,7 +3,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "tests/player/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace vistrel::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/player/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -70,11 +70,14 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment, int outputFd) {
+                           const std::vector<std::string>& environment, int outputFd, int errorFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (outputFd != -1) {
         posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    }
+    if (errorFd != -1) {
+        posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
     }
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);
@@ -118,39 +121,61 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
     return exitCode_;
 }
 
-std::vector<uint8_t> RunForOutput(const std::vector<std::string>& arguments,
-                                  const std::vector<std::string>& environment,
-                                  std::chrono::milliseconds timeout) {
+ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment,
+                      std::chrono::milliseconds timeout) {
     Pipe output;
-    ChildProcess child(arguments, environment, output.WriteEnd());
+    Pipe errors;
+    ChildProcess child(arguments, environment, output.WriteEnd(), errors.WriteEnd());
     output.CloseWrite();
-    std::vector<uint8_t> bytes;
+    errors.CloseWrite();
+    ProgramRun run;
+    std::string* const targets[2] = {&run.Output, &run.Errors};
+    bool open[2] = {true, true};
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
+    while (open[0] || open[1]) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             throw std::runtime_error(arguments[0] + " endet nicht");
         }
-        pollfd watch{output.ReadEnd(), POLLIN, 0};
-        if (poll(&watch, 1, static_cast<int>(left.count())) <= 0) {
+        pollfd watch[2] = {{open[0] ? output.ReadEnd() : -1, POLLIN, 0},
+                           {open[1] ? errors.ReadEnd() : -1, POLLIN, 0}};
+        if (poll(watch, 2, static_cast<int>(left.count())) <= 0) {
             continue;
         }
-        uint8_t buffer[65536];
-        const ssize_t n = read(output.ReadEnd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
+        for (int k = 0; k < 2; ++k) {
+            if (!open[k] || watch[k].revents == 0) {
+                continue;
+            }
+            char buffer[65536];
+            const ssize_t n = read(watch[k].fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                open[k] = false;
+                continue;
+            }
+            targets[k]->append(buffer, static_cast<size_t>(n));
         }
-        if (n <= 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + n);
     }
     const std::optional<int> code = child.WaitForExit(timeout);
-    if (code != 0) {
-        throw std::runtime_error(arguments[0] + " ist fehlgeschlagen");
+    if (!code) {
+        throw std::runtime_error(arguments[0] + " endet nicht");
     }
-    return bytes;
+    run.ExitCode = *code;
+    return run;
+}
+
+std::vector<uint8_t> RunForOutput(const std::vector<std::string>& arguments,
+                                  const std::vector<std::string>& environment,
+                                  std::chrono::milliseconds timeout) {
+    const ProgramRun run = RunProgram(arguments, environment, timeout);
+    if (run.ExitCode != 0) {
+        throw std::runtime_error(arguments[0] + " ist fehlgeschlagen: " + run.Errors);
+    }
+    return std::vector<uint8_t>(run.Output.begin(), run.Output.end());
 }
 
 } // namespace vistrel::testing

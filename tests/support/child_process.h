@@ -18,9 +18,10 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 class ChildProcess {
 public:
     // Starts the program (found on PATH unless the name has a '/'); its standard output
-    // goes to outputFd when that is not -1. Throws std::runtime_error when it cannot start.
+    // goes to outputFd and its standard error to errorFd when they are not -1. Throws
+    // std::runtime_error when it cannot start.
     ChildProcess(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment, int outputFd = -1);
+                 const std::vector<std::string>& environment, int outputFd = -1, int errorFd = -1);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -35,6 +36,18 @@ private:
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
 };
+
+struct ProgramRun {
+    int ExitCode = -1;
+    std::string Output;
+    std::string Errors;
+};
+
+// Runs a program to its end with both output streams caught; throws std::runtime_error
+// when it cannot start or does not end within the time.
+ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment,
+                      std::chrono::milliseconds timeout);
 
 // Runs a program to its end and returns its standard output; throws std::runtime_error
 // when it fails or does not end within the time.
