@@ -43,6 +43,14 @@ public:
     using Exception::Exception;
 };
 
+// A list index outside the list: "Der Index der Liste überschreitet das Maximum (<index>)".
+class EListError : public Exception {
+public:
+    explicit EListError(int index)
+        : Exception("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) +
+                    ")") {}
+};
+
 // Builds an EInOutError from errno after a failed system call on a file.
 [[noreturn]] void RaiseInOutError(int errnoValue, const std::string& fileName);
 

@@ -1,6 +1,9 @@
 #include "platform/message_service.h"
 
+#include "platform/exceptions.h"
+
 #include <cstdio>
+#include <new>
 
 namespace vistrel {
 
@@ -72,6 +75,14 @@ int MessageBox(const std::string& text, const std::string& caption, TMsgDlgType 
     r.type = type;
     r.buttons = buttons;
     return Messages().Show(r);
+}
+
+void ShowErrorBox(const std::string& text) {
+    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
+}
+
+void ShowExceptionBox(const std::exception& e) {
+    ShowErrorBox(dynamic_cast<const std::bad_alloc*>(&e) ? EOutOfMemory().Message : e.what());
 }
 
 } // namespace vistrel

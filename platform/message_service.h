@@ -3,6 +3,7 @@
 // context, and message boxes with a caption. Core code calls the free functions; the
 // programs install a Qt service, tests a recording one.
 
+#include <exception>
 #include <string>
 
 namespace vistrel {
@@ -68,5 +69,11 @@ void ShowMessage(const std::string& text);
 int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
 int MessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
                TMsgDlgButtons buttons);
+
+// An error box with the application's title and an OK button.
+void ShowErrorBox(const std::string& text);
+// The message of an exception that reached a command in an error box; std::bad_alloc
+// says the memory ran out.
+void ShowExceptionBox(const std::exception& e);
 
 } // namespace vistrel

@@ -1,12 +1,11 @@
 #include "platform/registry.h"
 
 #include "platform/file_contents.h"
-#include "platform/home_folder.h"
 #include "platform/int_conversion.h"
 #include "platform/text_encoding.h"
+#include "platform/xdg_folders.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -129,14 +128,6 @@ std::optional<ValueLine> ParseValueLine(std::string_view line) {
     return value;
 }
 
-std::string ConfigHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-        return xdg;
-    }
-    const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + "/.config";
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -177,7 +168,7 @@ std::string RegistryKeyFileName(const std::string& key) {
             return {};
         }
     }
-    std::string fileName = ConfigHome();
+    std::string fileName = XdgConfigHome();
     if (fileName.empty()) {
         return {};
     }

@@ -5,7 +5,7 @@
 #include "engine/document/container_io.h"
 #include "engine/document/qvfile.h"
 #include "engine/settings/settings.h"
-#include "platform/home_folder.h"
+#include "platform/xdg_folders.h"
 
 namespace vistrel {
 

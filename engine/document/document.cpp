@@ -410,6 +410,10 @@ void TVistrel::ReadChunks(c_qvfile& File) {
     });
 }
 
+std::string NotAVistrelFileText(const std::string& FileName) {
+    return "Die Datei " + Quoted(FileName) + " ist keine Velm-Software Vistrel-Datei!";
+}
+
 bool TVistrel::LoadFromFile(const std::string& FileName) {
     const std::string& name = FileName; // may be this->FileName: assigned only from itself
     bool result = true;
@@ -463,8 +467,7 @@ bool TVistrel::ReadOldFormat(const std::string& FileName) {
     uint8_t head[6];
     file.Read(head, sizeof head);
     if (std::memcmp(head, "VLVT", 4) != 0) {
-        MessageDlg("Die Datei " + Quoted(FileName) + " ist keine Velm-Software Vistrel-Datei!",
-                   TMsgDlgType::mtError, mbOK, 0);
+        MessageDlg(NotAVistrelFileText(FileName), TMsgDlgType::mtError, mbOK, 0);
         return false;
     }
     if ((head[4] | (head[5] << 8)) != 0x0102) {

@@ -132,4 +132,7 @@ private:
     PendingOrder Pending = PendingOrder::None;
 };
 
+// "Die Datei "<name>" ist keine Velm-Software Vistrel-Datei!"
+std::string NotAVistrelFileText(const std::string& FileName);
+
 } // namespace vistrel

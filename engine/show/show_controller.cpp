@@ -25,10 +25,6 @@ namespace vistrel {
 
 namespace {
 
-void ShowErrorBox(const std::string& text) {
-    MessageBox(text, ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-}
-
 TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
     return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
 }
@@ -57,10 +53,8 @@ ShowController::~ShowController() {
 template <class Fn> void ShowController::Guarded(Fn&& step) {
     try {
         step();
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
 }
 
@@ -98,10 +92,8 @@ void ShowController::SetRunning(bool running) {
 bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
     try {
         return Document.LoadFromFile(FileName);
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().Message);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowExceptionBox(e);
     }
     return false;
 }

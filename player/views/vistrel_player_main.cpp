@@ -1,17 +1,6 @@
 #include "player/views/vistrel_player_main.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
-
-#include <exception>
-#include <string>
-#include <vector>
-
-#include "engine/settings/settings.h"
-#include "platform/message_service.h"
-#include "platform/qt/qt_message_service.h"
-#include "platform/qt/qt_shell_open.h"
+#include "platform/qt/desktop_application.h"
 #include "player/player_run.h"
 #include "player/player_start.h"
 #include "player/views/player_windows.h"
@@ -19,34 +8,13 @@
 namespace vistrel {
 
 int VistrelPlayerMain(int argc, char** argv) {
-    QApplication app(argc, argv);
-    // The player ends when its presentation window is gone, not when the logo closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_de"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
-    ApplicationTitle() = PlayerTitle;
-    // The name, not the display name: Qt would append a display name to every window title.
-    QApplication::setApplicationName(QString::fromStdString(PlayerTitle));
-    QtMessageService messages;
-    SetMessageService(&messages);
-    QtShellOpenService shell(AppDir);
-    SetShellOpenService(&shell);
-
-    // QApplication took its own options out; the names stay as the file system has them.
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    int exitCode = PlayerExitNoShow;
-    try {
-        QtPlayerWindows windows;
-        exitCode = RunPlayer(arguments, windows);
-    } catch (const std::exception& e) {
-        MessageBox(e.what(), ApplicationTitle(), TMsgDlgType::mtError, mbOK);
-    }
-    SetShellOpenService(nullptr);
-    SetMessageService(nullptr);
-    return exitCode;
+    DesktopApplication app(argc, argv, PlayerTitle);
+    return RunShowingErrors(
+        [&app] {
+            QtPlayerWindows windows;
+            return RunPlayer(app.Arguments(), windows);
+        },
+        PlayerExitNoShow);
 }
 
 } // namespace vistrel

@@ -1,4 +1,6 @@
-// The Qt timer under a real event loop, and what the Qt shell-open service hands on.
+// The Qt timer under a real event loop, what the Qt shell-open service hands on, and which
+// help page the help service opens.
+#include "platform/qt/qt_help_service.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_timer.h"
 #include "tests/support/temp_dir.h"
@@ -11,6 +13,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_shell.h"
+#include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
@@ -129,6 +137,33 @@ TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
         EXPECT_EQ(ShellOpenTarget(c.fileOrURL, places).toString().toStdString(), c.target)
             << c.fileOrURL;
     }
+}
+
+TEST(QtHelpService, OpensTheContextsPageOrSaysThereIsNone) {
+    testing::TempDir dir;
+    dir.write("index.html", "<p>Inhalt</p>");
+    dir.write("20.html", "<p>Seite 20</p>");
+    std::filesystem::create_directory(dir.file("30.html")); // a folder is no page
+    const std::string folder = dir.path().string() + "/";
+    QtHelpService help(folder);
+    testing::RecordingShell shell;
+    testing::RecordingMessages messages;
+
+    EXPECT_TRUE(help.ShowHelp(HelpContents));
+    EXPECT_TRUE(help.ShowHelp(20));
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{folder + "index.html", folder + "20.html"}));
+    EXPECT_TRUE(messages.shown.empty());
+
+    for (int missing : {21, 30, -1}) {
+        EXPECT_FALSE(help.ShowHelp(missing)) << missing;
+    }
+    EXPECT_EQ(shell.opened.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[0].text, "Für diese Seite ist keine Hilfe verfügbar.");
+
+    std::filesystem::remove(dir.file("index.html"));
+    EXPECT_FALSE(help.ShowHelp(HelpContents));
+    EXPECT_EQ(messages.shown.size(), 4u);
 }
 
 } // namespace

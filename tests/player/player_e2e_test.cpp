@@ -22,9 +22,10 @@
 #include "tests/platform/bmp_fixture.h"
 #include "tests/platform/metafile_builders.h"
 #include "tests/player/player_test_support.h"
-#include "tests/player/xwd_screenshot.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
+#include "tests/support/xwd_screenshot.h"
 
 namespace vistrel::testing {
 namespace {
@@ -36,38 +37,6 @@ constexpr int32_t ScreenHeight = 600;
 constexpr int32_t BarHeight = 27;
 constexpr int32_t Pause = 700;
 constexpr auto ShowTimeout = 25s;
-
-// An X server of the test's own on a display number it chooses itself.
-class XvfbServer {
-public:
-    XvfbServer() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            throw std::runtime_error("pipe");
-        }
-        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                 std::to_string(ScreenWidth) + "x" +
-                                                     std::to_string(ScreenHeight) + "x24",
-                                                 "-nolisten", "tcp"},
-                        EnvironmentWith({}), fds[1]);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            throw std::runtime_error("Xvfb hat keine Anzeige geöffnet");
-        }
-        display_ = ":" + number;
-    }
-    const std::string& Display() const { return display_; }
-
-private:
-    std::optional<ChildProcess> server_;
-    std::string display_;
-};
 
 struct SolidPicture {
     std::string FileName;
@@ -185,10 +154,7 @@ public:
     std::unique_ptr<ChildProcess> Start(const std::string& show, const std::string& display) const {
         return std::make_unique<ChildProcess>(
             std::vector<std::string>{dir_.file("VistrelPlayer"), show},
-            EnvironmentWith({{"DISPLAY", display},
-                             {"QT_QPA_PLATFORM", "xcb"},
-                             {"WAYLAND_DISPLAY", ""},
-                             {"SDL_AUDIODRIVER", "dummy"}}));
+            EnvironmentOnDisplay(display));
     }
 
 private:
@@ -213,10 +179,7 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pla
 
 // Esc in the player's window; the exit code of the program.
 std::optional<int> PressEscape(const std::string& display, ChildProcess& player) {
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(player.Pid()), "--name", "^Velm-Software Vistrel", "windowfocus",
-                  "--sync", "key", "Escape"},
-                 EnvironmentWith({{"DISPLAY", display}}), 20s);
+    PressKeys(display, player, "^Velm-Software Vistrel", {"Escape"});
     return player.WaitForExit(20s);
 }
 
@@ -230,7 +193,7 @@ protected:
         return names;
     }
 
-    XvfbServer x;
+    XvfbServer x{ScreenWidth, ScreenHeight};
     PlayerCopy program;
     TempDir showDir;
 };

@@ -6,30 +6,18 @@
 
 #include <filesystem>
 
+#include "tests/support/current_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
 namespace {
-
-// Runs the test in a folder of its own, and goes back afterwards.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::filesystem::path& folder)
-        : saved_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~CurrentFolder() { std::filesystem::current_path(saved_); }
-
-private:
-    std::filesystem::path saved_;
-};
 
 TEST(DecidePlayerStart, TakesTheFirstArgumentOrAsks) {
     testing::TempDir dir;
     const std::string show = dir.write("Meine Schau.vsq", "x");
     dir.write("sub/b.vsq", "x");
     ASSERT_EQ(mkfifo(dir.file("pipe.vsq").c_str(), 0600), 0);
-    CurrentFolder inDir(dir.path());
+    testing::CurrentFolder inDir(dir.path());
     int asked = 0;
     const auto cancelled = [&] {
         ++asked;

@@ -1,4 +1,4 @@
-#include "tests/player/xwd_screenshot.h"
+#include "tests/support/xwd_screenshot.h"
 
 #include <bit>
 #include <stdexcept>

@@ -1,0 +1,49 @@
+#include "editor/close_settings.h"
+
+#include "engine/settings/player_settings_file.h"
+#include "engine/settings/program_settings_store.h"
+#include "engine/settings/settings.h"
+#include "platform/file_type_registration.h"
+#include "platform/registry.h"
+
+#include <exception>
+
+namespace vistrel {
+
+namespace {
+
+template <typename F> void Silently(F&& part) {
+    try {
+        part();
+    } catch (const std::exception&) {
+        // closing goes on
+    }
+}
+
+} // namespace
+
+void LoadTipSettings(bool& ShowTip, int32_t& StartTipNr) {
+    ShowTip = true;
+    StartTipNr = 0;
+    TRegistry registry;
+    if (registry.OpenKey(ProgramSettingsKey, true)) {
+        Silently([&] { ShowTip = registry.ReadBool("ShowTips"); });
+        Silently([&] { StartTipNr = registry.ReadInteger("TipNr"); });
+    }
+    LoadProgramSettings();
+}
+
+void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr, const std::string& programFile) {
+    Silently([&] {
+        TRegistry registry;
+        if (registry.OpenKey(ProgramSettingsKey, true)) {
+            Silently([&] { registry.WriteBool("ShowTips", ShowTip); });
+            Silently([&] { registry.WriteInteger("TipNr", StartTipNr); });
+        }
+    });
+    Silently([] { SaveProgramSettings(); });
+    Silently([&] { RegisterFileTypes(programFile); });
+    Silently([] { WritePlayerSettings(AppDir + PlayerSettingsFileName); });
+}
+
+} // namespace vistrel

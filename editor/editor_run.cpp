@@ -1,0 +1,67 @@
+#include "editor/editor_run.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "editor/parameters.h"
+#include "editor/wallpaper_from_show.h"
+#include "platform/message_service.h"
+#include "platform/random.h"
+
+namespace vistrel {
+
+namespace {
+
+bool IsFile(const std::string& FileName) {
+    std::error_code ec;
+    return !FileName.empty() && std::filesystem::exists(FileName, ec) &&
+           !std::filesystem::is_directory(FileName, ec);
+}
+
+int PlayShow(const std::string& FileName, EditorWindows& Windows) {
+    if (!IsFile(FileName)) {
+        MessageBox(EditorShowMissingText(FileName), ApplicationTitle(), TMsgDlgType::mtError,
+                   mbCancel);
+        return EditorExitFailed;
+    }
+    Windows.CreateShowWindow();
+    Windows.CreateDelayDialog();
+    if (!Windows.PlayFile(FileName)) {
+        return EditorExitFailed;
+    }
+    Windows.RunMessageLoop();
+    return EditorExitOK;
+}
+
+} // namespace
+
+std::string EditorShowMissingText(const std::string& FileName) {
+    return "Die Datei \"" + FileName +
+           "\" wurde nicht gefunden und kann daher nicht in Velm-Software Vistrel angezeigt "
+           "werden!";
+}
+
+int RunEditor(const Parameters& Params, EditorWindows& Windows, ShowWallpaper& Wallpaper) {
+    Randomize();
+    ApplicationTitle() = EditorTitle;
+    const EditorRoad road = ChooseEditorRoad(Params);
+    try {
+        switch (road.kind) {
+        case EditorRoad::Kind::Show:
+            return PlayShow(road.FileName, Windows);
+        case EditorRoad::Kind::Wallpaper:
+            Wallpaper.ChangeWallpaperFromShow(road.FileName);
+            return EditorExitOK;
+        case EditorRoad::Kind::MainWindow:
+            Windows.CreateMainWindow(road.FileName);
+            Windows.RunMessageLoop();
+            return EditorExitOK;
+        }
+    } catch (const std::exception& e) {
+        ShowExceptionBox(e);
+    }
+    return EditorExitFailed;
+}
+
+} // namespace vistrel

@@ -1,0 +1,190 @@
+#pragma once
+// The editor's main window's state and commands: the show's file name and document, the
+// show file commands, starting the show, the menu items that open other windows, and the
+// window's creation, first activation and closing. The window forwards its events here;
+// the picture list and the window are reached through interfaces.
+//
+// The list owns the picture entries; Document keeps the show-wide settings while the show
+// is open and holds copies of the pictures only inside a command that needs them.
+// Every command runs guarded: an exception is shown in an error box and clears the
+// document's pictures, so none reaches the event loop.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/command_states.h"
+
+namespace vistrel {
+
+class PictureList;
+class TPicInfoObject;
+class TVistrel;
+
+inline const std::string UntitledShowName = "Unbenannt.vsq";
+
+// What the commands ask of the window.
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+
+    virtual void SetCaption(const std::string& Caption) = 0;
+    virtual void ShowCommandStates(const CommandStates& States) = 0;
+    // The show's open and save dialogs, starting in InitialFolder; empty when cancelled.
+    virtual std::string ChooseShowToOpen(const std::string& InitialFolder) = 0;
+    virtual std::string ChooseShowToSave(const std::string& InitialFolder) = 0;
+    // The presentation window and the delay dialog with Document running; returns when
+    // the window is gone. The window only borrows the document.
+    virtual void RunShow(TVistrel& Document) = 0;
+    // The info picture in the logo window, until the logo pause has passed or a key or
+    // click closes it.
+    virtual void ShowLogo() = 0;
+    // From now on the status bar shows the current hint.
+    virtual void InstallHintHandler() = 0;
+    // Closes the window, asking FormCloseQuery first.
+    virtual void CloseWindow() = 0;
+};
+
+// Commands and windows that later work supplies; each does nothing while it is empty.
+struct MainWindowHooks {
+    // The selection changed or the list was rebuilt: settings and preview of the picture.
+    std::function<void()> PicListBoxClick;
+    std::function<void()> UpdatePictureControls;
+    // Editing the list.
+    std::function<void()> AddPictureClick;
+    std::function<void()> DeletePictureClick;
+    std::function<void()> MarkAllPicsClick;
+    std::function<void()> ReversMarkClick;
+    std::function<void()> ReverseCheckMarkClick;
+    std::function<void()> DeleteUncheckedClick;
+    std::function<void()> SortModeClick;
+    std::function<void()> SortNameUpClick;
+    std::function<void()> SortExtUpClick;
+    std::function<void()> SortNameDownClick;
+    std::function<void()> SortExtDownClick;
+    // The selected pictures in their applications; printing the current one.
+    std::function<void()> PicListBoxDblClick;
+    std::function<void()> PrintPictureClick;
+    // Windows.
+    std::function<void()> SlydeOptionsMenuItemClick;
+    std::function<void()> OptionsClick;
+    std::function<void()> CDAssistentClick;
+    std::function<void()> HTMLAssistent1Click;
+    std::function<void()> SetupWinBackgroundClick;
+    std::function<void()> InfoAboutClick;
+    std::function<void()> Vistrel301Click;
+    std::function<void(const TPicInfoObject& Picture, const std::string& ShowFileName)>
+        SetPictureAsWallpaper;
+    // The tip of the day; Force shows it also when tips are switched off.
+    std::function<void(bool Force)> ShowTip;
+};
+
+class MainWindowController {
+public:
+    // Both are borrowed and must outlive the controller.
+    MainWindowController(MainWindowView& View, PictureList& List);
+    ~MainWindowController();
+    MainWindowController(const MainWindowController&) = delete;
+    MainWindowController& operator=(const MainWindowController&) = delete;
+
+    // Creation: the tip values and program settings, the dialogs' folder, a new document,
+    // an untitled show.
+    void FormCreate();
+    // The first activation only (later ones come back from dialogs): opens StartFileName,
+    // installs the hint handler, shows the logo, then the tip.
+    void FormActivate();
+    // Whether the window may close: with ConfirmExit only after Yes.
+    bool FormCloseQuery();
+    // Saves the tip values, the program settings, the registration and the player's
+    // settings file; failures are silent.
+    void FormClose();
+
+    void NewVistrelClick();
+    void OpenVistrelClick();
+    void SaveVistrelClick();
+    void SaveVistrelAsClick();
+    void QuitVistrelClick();
+    void StartVistrelClick();
+    void WinBackgroundClick();
+    void WinBackGroundBtnClick();
+    void HilfeClick();
+    void TipdesTagesClick();
+    void VelmSoftwareWebseite1Click();
+
+    // The user toggled the row's mark: its entry's ShowImage follows the tick.
+    void PicListBoxClickCheck(int32_t Index);
+
+    // The hooks, run guarded.
+    void PicListBoxClick();
+    void UpdatePictureControls();
+    void AddPictureClick();
+    void DeletePictureClick();
+    void MarkAllPicsClick();
+    void ReversMarkClick();
+    void ReverseCheckMarkClick();
+    void DeleteUncheckedClick();
+    void SortModeClick();
+    void SortNameUpClick();
+    void SortExtUpClick();
+    void SortNameDownClick();
+    void SortExtDownClick();
+    void PicListBoxDblClick();
+    void PrintPictureClick();
+    void SlydeOptionsMenuItemClick();
+    void OptionsClick();
+    void CDAssistentClick();
+    void HTMLAssistent1Click();
+    void SetupWinBackgroundClick();
+    void InfoAboutClick();
+    void Vistrel301Click();
+
+    // The show's file name and the caption "Vistrel [<name without folder>]".
+    void SetFileName(const std::string& Name);
+    // Loads a show file into a document of its own and takes it only when it loaded, so a
+    // failed open keeps the show as it was. True when the show is open.
+    bool OpenShow(const std::string& Name);
+    void FillListFromDocument();
+    // Copies every entry into Document; false, changing nothing, for an empty list.
+    bool CopyListToDocument();
+    // Mode 0: all items; 1: ticked; 2: crossed; any other: 0.
+    int32_t CountPictures(int32_t Mode) const;
+
+    CommandStates EnabledCommands() const;
+    // Applies EnabledCommands to the window; run after every change of the list, its
+    // selection or the sort mode, and when a menu opens.
+    void UpdateCommandStates();
+
+    PictureList& List() const { return list_; }
+
+    std::string ShowFileName;
+    bool Untitled = true;
+    std::unique_ptr<TVistrel> Document;
+    // The show named on the command line, opened at the first activation.
+    std::string StartFileName;
+    // Sort mode: single selection, and marking all or reversing the marks is off.
+    bool SortMode = false;
+    // The start folders of the open and the save dialog.
+    std::string OpenDialogFolder;
+    std::string SaveDialogFolder;
+    // The tip of the day's values until its window holds them: shown at the first
+    // activation, and the tip to show first.
+    bool ShowTips = true;
+    int32_t TipNr = 0;
+
+    MainWindowHooks Hooks;
+
+private:
+    template <class Fn> void Guarded(Fn&& command);
+    template <class Hook, class... Args> void RunHook(const Hook& hook, Args&&... args);
+    bool SaveShowAs(const std::string& Name);
+
+    MainWindowView& view_;
+    PictureList& list_;
+    bool activated_ = false;
+};
+
+// "Vistrel [<name without its folder>]"
+std::string MainWindowCaption(const std::string& ShowFileName);
+
+} // namespace vistrel

@@ -1,0 +1,32 @@
+#pragma once
+// The main window's picture list on its list control: the commands' PictureList over the
+// control's items, each owning its entry, whose ShowImage is the item's tick.
+
+#include "editor/picture_list.h"
+
+namespace vistrel {
+
+class TSymbolCheckListBox;
+
+class QtPictureList final : public PictureList {
+public:
+    explicit QtPictureList(TSymbolCheckListBox& Control) : control_(Control) {}
+
+    int32_t Count() const override;
+    TPicInfoObject& Entry(int32_t Index) override;
+    const TPicInfoObject& Entry(int32_t Index) const override;
+    void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
+    void Clear() override;
+    bool Checked(int32_t Index) const override;
+    int32_t ItemIndex() const override;
+    void SetItemIndex(int32_t Index) override;
+    bool MultiSelect() const override;
+    int32_t SelCount() const override;
+    bool Selected(int32_t Index) const override;
+    void SetSelected(int32_t Index, bool Value) override;
+
+private:
+    TSymbolCheckListBox& control_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,43 @@
+#include "editor/views/show_file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "editor/dialog_filters.h"
+
+namespace vistrel {
+
+namespace {
+
+std::string Run(QWidget* Owner, const char* Title, const std::string& InitialFolder, bool Save) {
+    QFileDialog dialog(Owner, QString::fromUtf8(Title), QString::fromStdString(InitialFolder));
+    // Qt's own dialog on every desktop, so the filters work alike.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtNameFilters(ShowFileFilter));
+    dialog.setDefaultSuffix(QStringLiteral("vsq"));
+    dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toStdString();
+}
+
+} // namespace
+
+QStringList QtNameFilters(const std::string& Filter) {
+    QStringList filters;
+    for (const DialogFilter& f : ParseDialogFilters(Filter)) {
+        filters << QString::fromStdString(QtNameFilter(f));
+    }
+    return filters;
+}
+
+std::string QtShowFileDialogs::ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) {
+    return Run(Owner, "Vistrel laden", InitialFolder, false);
+}
+
+std::string QtShowFileDialogs::ChooseShowToSave(QWidget* Owner, const std::string& InitialFolder) {
+    return Run(Owner, "Vistrel speichern", InitialFolder, true);
+}
+
+} // namespace vistrel

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's open and save dialogs for show files; tests put fakes in their place.
+
+#include <QStringList>
+
+#include <string>
+
+class QWidget;
+
+namespace vistrel {
+
+class ShowFileDialogs {
+public:
+    virtual ~ShowFileDialogs() = default;
+    // The chosen file's absolute name; empty when cancelled.
+    virtual std::string ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) = 0;
+    virtual std::string ChooseShowToSave(QWidget* Owner, const std::string& InitialFolder) = 0;
+};
+
+// "Vistrel laden" (the file must exist) and "Vistrel speichern" (asks before overwriting),
+// both with the show filter and the extension "vsq".
+class QtShowFileDialogs final : public ShowFileDialogs {
+public:
+    std::string ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) override;
+    std::string ChooseShowToSave(QWidget* Owner, const std::string& InitialFolder) override;
+};
+
+// The Qt name filters of a filter text (editor/dialog_filters.h).
+QStringList QtNameFilters(const std::string& Filter);
+
+} // namespace vistrel

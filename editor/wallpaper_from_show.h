@@ -1,0 +1,23 @@
+#pragma once
+// The editor's wallpaper road: a picture of a show becomes the desktop's wallpaper,
+// without a window.
+
+#include <string>
+
+namespace vistrel {
+
+class ShowWallpaper {
+public:
+    virtual ~ShowWallpaper() = default;
+    // Loads the program settings and the show and tries its ticked pictures in shuffled
+    // order until one is the wallpaper; may raise.
+    virtual void ChangeWallpaperFromShow(const std::string& FileName) = 0;
+};
+
+// Until the desktop's wallpaper can be set: sets nothing.
+class NoShowWallpaper final : public ShowWallpaper {
+public:
+    void ChangeWallpaperFromShow(const std::string&) override {}
+};
+
+} // namespace vistrel

@@ -1,0 +1,41 @@
+#pragma once
+// A program's application object: Qt with its German texts and the program's title, and
+// the Qt message and shell services (opening pictures and the help pages of the program's
+// folder), installed while it lives.
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_message_service.h"
+#include "platform/qt/qt_shell_open.h"
+
+namespace vistrel {
+
+class DesktopApplication {
+public:
+    // argc and argv must outlive the object (Qt keeps them); Qt takes its own options out.
+    DesktopApplication(int& argc, char** argv, const std::string& Title);
+    ~DesktopApplication();
+    DesktopApplication(const DesktopApplication&) = delete;
+    DesktopApplication& operator=(const DesktopApplication&) = delete;
+
+    // The arguments after the program's name, as the file system has them.
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+
+private:
+    QApplication app_;
+    QTranslator qtTexts_;
+    QtMessageService messages_;
+    QtShellOpenService shell_;
+    std::vector<std::string> arguments_;
+};
+
+// Runs a program's start-up; an exception that leaves it is shown in an error box, and the
+// program then ends with failureCode.
+int RunShowingErrors(const std::function<int()>& run, int failureCode);
+
+} // namespace vistrel

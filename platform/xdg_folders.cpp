@@ -1,0 +1,92 @@
+#include "platform/xdg_folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+namespace vistrel {
+
+namespace {
+
+const char* AbsoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
+std::string BaseFolder(const char* variable, const char* belowHome) {
+    if (const char* value = AbsoluteVariable(variable)) {
+        std::string folder = value;
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        return folder;
+    }
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + belowHome;
+}
+
+std::string Below(const std::string& folder, const char* name) {
+    return folder.empty() ? std::string() : folder + name;
+}
+
+} // namespace
+
+std::string HomeFolder() {
+    if (const char* home = AbsoluteVariable("HOME")) {
+        return home;
+    }
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') {
+        return pw->pw_dir;
+    }
+    return {};
+}
+
+std::string XdgConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string XdgDataHome() {
+    return BaseFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string AutostartFolder() {
+    return Below(XdgConfigHome(), "/autostart");
+}
+
+std::string MimeAppsListFile() {
+    return Below(XdgConfigHome(), "/mimeapps.list");
+}
+
+std::vector<std::string> UserMimeAppsLists() {
+    std::vector<std::string> lists;
+    const std::string config = XdgConfigHome();
+    if (config.empty()) {
+        return lists;
+    }
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    std::string_view names = desktops ? desktops : "";
+    while (!names.empty()) {
+        const size_t colon = names.find(':');
+        std::string name(names.substr(0, colon));
+        names.remove_prefix(colon == std::string_view::npos ? names.size() : colon + 1);
+        // A name that could leave the folder is no desktop's.
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+            continue;
+        }
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        lists.push_back(config + "/" + name + "-mimeapps.list");
+    }
+    lists.push_back(config + "/mimeapps.list");
+    const std::string data = XdgDataHome();
+    if (!data.empty()) {
+        lists.push_back(data + "/applications/mimeapps.list");
+    }
+    return lists;
+}
+
+} // namespace vistrel

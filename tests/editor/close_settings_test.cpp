@@ -1,0 +1,95 @@
+#include "editor/close_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/settings/settings.h"
+#include "platform/file_type_registration.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+
+namespace vistrel {
+namespace {
+
+// Temporary XDG folders and AppDir; no desktop tools on PATH.
+class CloseSettings : public ::testing::Test {
+protected:
+    CloseSettings()
+        : config_("XDG_CONFIG_HOME", dir_.file("config").c_str()),
+          data_("XDG_DATA_HOME", dir_.file("data").c_str()),
+          path_("PATH", dir_.file("no-tools").c_str()), savedAppDir_(AppDir) {
+        std::filesystem::create_directories(dir_.file("app"));
+        AppDir = dir_.file("app") + "/";
+        RestoreDefaultSettings();
+    }
+    ~CloseSettings() override {
+        AppDir = savedAppDir_;
+        RestoreDefaultSettings();
+    }
+
+    std::string Store() const { return dir_.file("config/Velm-Software/Vistrel/2.0.reg"); }
+    std::string Read(const std::string& fileName) const {
+        return std::filesystem::exists(fileName) ? testing::ReadFileBytes(fileName) : "";
+    }
+
+    testing::TempDir dir_;
+    testing::ScopedEnv config_, data_, path_;
+    std::string savedAppDir_;
+};
+
+TEST_F(CloseSettings, LoadTipSettingsReadsEachValueOnItsOwnThenTheProgramSettings) {
+    struct Case {
+        std::string store;
+        bool showTip;
+        int32_t tipNr;
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"\"ShowTips\"=dword:00000000\n\"TipNr\"=dword:00000007\n", false, 7},
+        {"\"ShowTips\"=\"nein\"\n\"TipNr\"=dword:00000003\n", true, 3},
+        {"\"ShowTips\"=dword:00000000\n\"TipNr\"=\"drei\"\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        dir_.write("config/Velm-Software/Vistrel/2.0.reg",
+                   c.store + "\"ConfirmExit\"=dword:00000000\n");
+        ConfirmExit = true;
+        bool showTip = !c.showTip;
+        int32_t tipNr = -1;
+        LoadTipSettings(showTip, tipNr);
+        EXPECT_EQ(showTip, c.showTip) << c.store;
+        EXPECT_EQ(tipNr, c.tipNr) << c.store;
+        EXPECT_FALSE(ConfirmExit) << c.store;
+    }
+}
+
+TEST_F(CloseSettings, SaveSettingsOnCloseWritesTipsSettingsTypesAndThePlayersFile) {
+    LogoPause = 1234;
+    SaveSettingsOnClose(false, 4, "/opt/vistrel/Vistrel");
+    const std::string store = Read(Store());
+    EXPECT_NE(store.find("\"ShowTips\"=dword:00000000"), std::string::npos);
+    EXPECT_NE(store.find("\"TipNr\"=dword:00000004"), std::string::npos);
+    EXPECT_NE(store.find("\"LogoPause\"=dword:000004d2"), std::string::npos);
+    EXPECT_NE(Read(dir_.file("app/VistrelPlayer.ini")).find("LogoPause=1234"), std::string::npos);
+    EXPECT_NE(Read(dir_.file("data/" + OpenEntryFile)).find("Exec=/opt/vistrel/Vistrel %f"),
+              std::string::npos);
+}
+
+TEST_F(CloseSettings, APartThatFailsIsPassedOverAndTheRestStillRuns) {
+    dir_.write("file", "x");
+    {
+        // No settings store and no mimeapps.list can be written.
+        const testing::ScopedEnv config("XDG_CONFIG_HOME", dir_.file("file/config").c_str());
+        SaveSettingsOnClose(true, 0, "/opt/vistrel/Vistrel");
+        EXPECT_NE(Read(dir_.file("app/VistrelPlayer.ini")), "");
+        EXPECT_NE(Read(dir_.file("data/" + ShowEntryFile)), "");
+    }
+    // No player's file and no file types.
+    AppDir = dir_.file("file") + "/";
+    const testing::ScopedEnv data("XDG_DATA_HOME", dir_.file("file/data").c_str());
+    SaveSettingsOnClose(true, 9, "/opt/vistrel/Vistrel");
+    EXPECT_NE(Read(Store()).find("\"TipNr\"=dword:00000009"), std::string::npos);
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,40 @@
+#pragma once
+// An X server of the test's own (Xvfb) on a display number it chooses itself, for tests of
+// the real programs; it ends with the object.
+
+#include <optional>
+#include <string>
+
+#include "tests/support/child_process.h"
+
+namespace vistrel::testing {
+
+class XvfbServer {
+public:
+    // A screen of the size at 24 bits per pixel; throws std::runtime_error when the server
+    // opens no display.
+    XvfbServer(int width, int height);
+    // ":N"
+    const std::string& Display() const { return display_; }
+
+private:
+    std::optional<ChildProcess> server_;
+    std::string display_;
+};
+
+// The environment of a Qt program on the server's display, without sound.
+std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
+                                              const std::map<std::string, std::string>& more = {});
+
+// Waits until the program shows a window whose title matches the pattern (an extended
+// regular expression); throws std::runtime_error when none appears in time.
+void WaitForWindow(const std::string& display, const ChildProcess& program,
+                   const std::string& titlePattern);
+
+// Focuses the first visible window of the program whose title matches the pattern (an
+// extended regular expression) once it appears, then types the keys (xdotool's names:
+// "Escape", "ctrl+w", "alt+F4"). Throws std::runtime_error when that fails in time.
+void PressKeys(const std::string& display, const ChildProcess& program,
+               const std::string& titlePattern, const std::vector<std::string>& keys);
+
+} // namespace vistrel::testing
