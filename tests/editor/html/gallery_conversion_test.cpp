@@ -5,6 +5,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg_image.h"
 #include "tests/editor/html/gallery_fixtures.h"
+#include "tests/editor/html/recording_sink.h"
 #include "tests/platform/metafile_builders.h"
 #include "tests/support/solid_bitmap.h"
 #include "tests/support/temp_dir.h"
