@@ -33,12 +33,12 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
+#include "editor/html/views/fit_window.h"
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/jpeg_compress_prefs_form.h"
 #include "editor/html/views/navigation_links_form.h"
 #include "editor/html/views/thumbnail_size_form.h"
 #include "engine/routines/color_routines.h"
-#include "engine/views/centre_on_screen.h"
 #include "engine/views/file_label.h"
 #include "engine/views/image_control.h"
 #include "engine/views/jpeg_resource.h"
@@ -167,9 +167,7 @@ THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowF
     BuildPages();
     Wire();
     Refresh();
-    adjustSize();
-    resize(std::max(width(), kClientWidth), std::max(height(), kClientHeight));
-    CentreOnScreen(*this);
+    FitWindow(*this, kClientWidth, kClientHeight);
 }
 
 THTMLAssistent::~THTMLAssistent() = default;

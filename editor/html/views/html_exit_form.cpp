@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/views/centre_on_screen.h"
+#include "editor/html/views/fit_window.h"
 
 namespace vistrel {
 
@@ -46,9 +46,7 @@ THTMLExitDlg::THTMLExitDlg(const TGalleryResult& Result, QWidget* parent)
     connect(StartBrowserBtn, &QPushButton::clicked, this,
             [this] { controller_.StartBrowserBtnClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { controller_.HelpBtnClick(); });
-    adjustSize();
-    resize(std::max(width(), 394), std::max(height(), 187));
-    CentreOnScreen(*this);
+    FitWindow(*this, 394, 187);
 }
 
 void THTMLExitDlg::keyPressEvent(QKeyEvent* event) {

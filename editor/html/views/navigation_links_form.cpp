@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "engine/views/centre_on_screen.h"
+#include "editor/html/views/fit_window.h"
 
 namespace vistrel {
 
@@ -84,9 +84,7 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
-    adjustSize();
-    resize(std::max(width(), 396), std::max(height(), 240));
-    CentreOnScreen(*this);
+    FitWindow(*this, 396, 240);
 }
 
 THTMLFormatNavigationLinks::~THTMLFormatNavigationLinks() = default;

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "engine/views/centre_on_screen.h"
+#include "editor/html/views/fit_window.h"
 
 namespace vistrel {
 
@@ -135,9 +135,7 @@ TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* 
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
-    adjustSize();
-    resize(std::max(width(), 418), std::max(height(), 284));
-    CentreOnScreen(*this);
+    FitWindow(*this, 418, 284);
 }
 
 TThumbNailSizeDlg::~TThumbNailSizeDlg() = default;
