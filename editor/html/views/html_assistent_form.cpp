@@ -841,4 +841,9 @@ void THTMLAssistent::ProcessMessages() {
     QCoreApplication::processEvents();
 }
 
+void RunHTMLAssistent(const PictureList& List, const std::string& ShowFileName, QWidget* parent) {
+    THTMLAssistent wizard(List, ShowFileName, parent);
+    wizard.exec();
+}
+
 } // namespace vistrel

@@ -85,4 +85,7 @@ private:
     bool refreshing_ = false;
 };
 
+// The main window's gallery command: the wizard for one use, modal over parent.
+void RunHTMLAssistent(const PictureList& List, const std::string& ShowFileName, QWidget* parent);
+
 } // namespace vistrel
