@@ -3,6 +3,9 @@
 #include "platform/file_contents.h"
 #include "platform/text_encoding.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vistrel {
 
 namespace {
@@ -14,6 +17,18 @@ constexpr std::string_view EscapedInQuotes = "\"`$\\";
 
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
+}
+
+// The string escapes of values, besides "\s" for a leading blank.
+struct StringEscape {
+    char character;
+    char letter;
+};
+constexpr StringEscape StringEscapes[] = {{'\\', '\\'}, {'\n', 'n'}, {'\t', 't'}, {'\r', 'r'}};
+
+template <typename Matches> const StringEscape* FindEscape(Matches matches) {
+    const auto* found = std::find_if(std::begin(StringEscapes), std::end(StringEscapes), matches);
+    return found == std::end(StringEscapes) ? nullptr : found;
 }
 
 bool IsFieldCode(std::string_view code) {
@@ -161,25 +176,15 @@ std::optional<std::vector<ExecArgument>> ReadDesktopExec(std::string_view writte
 std::string EscapeDesktopString(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        switch (text[i]) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case ' ':
-            out += i == 0 ? "\\s" : " ";
-            break;
-        default:
-            out += text[i];
-            break;
+        const char c = text[i];
+        if (c == ' ' && i == 0) {
+            out += "\\s";
+        } else if (const auto* escape =
+                       FindEscape([c](const StringEscape& e) { return e.character == c; })) {
+            out += '\\';
+            out += escape->letter;
+        } else {
+            out += c;
         }
     }
     return out;
@@ -199,25 +204,13 @@ std::optional<std::string> UnescapeDesktopString(std::string_view value) {
         if (++i == value.size()) {
             return std::nullopt;
         }
-        switch (value[i]) {
-        case 's':
-            out += ' ';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case '\\':
-            out += '\\';
-            break;
-        default:
+        const char letter = value[i];
+        const auto* escape =
+            FindEscape([letter](const StringEscape& e) { return e.letter == letter; });
+        if (letter != 's' && escape == nullptr) {
             return std::nullopt;
         }
+        out += letter == 's' ? ' ' : escape->character;
     }
     return out;
 }

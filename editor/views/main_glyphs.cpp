@@ -2,8 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "engine/views/show_glyphs.h"
 
 namespace vistrel {
 
@@ -52,8 +53,8 @@ void Draw(QPainter& p, MainGlyph glyph) {
         p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6.5, 3.5), QPointF(7.5, 5.5),
                                  QPointF(13.5, 5.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
         p.setBrush(QColor(0xf8, 0xdc, 0x80));
-        p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5),
-                                 QPointF(1.5, 13.5)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
         break;
     case MainGlyph::SaveShow:
         p.setPen(QPen(Ink, 1));
@@ -140,13 +141,7 @@ void Draw(QPainter& p, MainGlyph glyph) {
 } // namespace
 
 QIcon MainGlyphIcon(MainGlyph glyph) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    Draw(p, glyph);
-    p.end();
-    return QIcon(pixmap);
+    return DrawnGlyphIcon([glyph](QPainter& p) { Draw(p, glyph); });
 }
 
 } // namespace vistrel

@@ -141,7 +141,8 @@ void TQXForm::BuildToolBar() {
          &MainWindowController::CDAssistentClick},
         {&SpeedButton10, MainGlyph::HTMLWizard, "HTML-Assistent starten",
          &MainWindowController::HTMLAssistent1Click},
-        {&SpeedButton11, MainGlyph::Wallpaper, "Markiertes Bild als Desktop-Hintergrundbild verwenden",
+        {&SpeedButton11, MainGlyph::Wallpaper,
+         "Markiertes Bild als Desktop-Hintergrundbild verwenden",
          &MainWindowController::WinBackGroundBtnClick},
     };
     int x = 2;
@@ -156,7 +157,8 @@ void TQXForm::BuildToolBar() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 0, 26, 22);
         const auto command = b.command;
-        connect(button, &QToolButton::clicked, this, [this, command] { (*controller_.*command)(); });
+        connect(button, &QToolButton::clicked, this,
+                [this, command] { (*controller_.*command)(); });
         *b.field = button;
         x += 26;
         ++index;
@@ -183,9 +185,9 @@ void TQXForm::BuildMenus() {
                        Ctrl(Qt::Key_O));
     SaveVistrel =
         Item(FileMenu, "Vistrel &speichern", "Die aktuelle Vistrel speichern", Ctrl(Qt::Key_S));
-    SaveVistrelAs = Item(FileMenu, "Vistrel speichern &unter...",
-                         "Speichert die aktuelle Vistrel unter einem anderen Namen",
-                         QKeySequence(Qt::Key_F12));
+    SaveVistrelAs =
+        Item(FileMenu, "Vistrel speichern &unter...",
+             "Speichert die aktuelle Vistrel unter einem anderen Namen", QKeySequence(Qt::Key_F12));
     FileMenu->addSeparator();
     QuitVistrel =
         Item(FileMenu, "&Beenden", "Beendet das Programm", QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -193,12 +195,12 @@ void TQXForm::BuildMenus() {
     PictureMenu = menuBar()->addMenu(QStringLiteral("&Bild"));
     AddPicture = Item(PictureMenu, "&Hinzufügen...", "Fügt ein oder mehrere Bilder der Liste hinzu",
                       Ctrl(Qt::Key_I));
-    DeletePicture = Item(PictureMenu, "&Entfernen...", "Entfernt die markierten Bilder aus der Liste",
-                         Ctrl(Qt::Key_D));
+    DeletePicture = Item(PictureMenu, "&Entfernen...",
+                         "Entfernt die markierten Bilder aus der Liste", Ctrl(Qt::Key_D));
     MarkAllPics = Item(PictureMenu, "&Alle Bilder Markieren", "Markiert alle Bilder in der Liste",
                        Ctrl(Qt::Key_A));
-    ReversMark =
-        Item(PictureMenu, "Markierung &umkehren", "Kehrt die aktuelle Markierung um.", Ctrl(Qt::Key_U));
+    ReversMark = Item(PictureMenu, "Markierung &umkehren", "Kehrt die aktuelle Markierung um.",
+                      Ctrl(Qt::Key_U));
     PictureMenu->addSeparator();
     ReverseCheckMark = Item(PictureMenu, "Häkchenmarkierun&g umkehren",
                             "Alle grünen Häkchen werden zu roten Kreuzen und umgekehrt.");
@@ -232,8 +234,8 @@ void TQXForm::BuildMenus() {
 
     OptionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
     OptionsMenu->menuAction()->setStatusTip(QStringLiteral("Optionen"));
-    SlydeOptionsMenuItem = Item(OptionsMenu, "&Vistrel-Einstellungen",
-                                "Einstellungen zur aktuellen Vistrel");
+    SlydeOptionsMenuItem =
+        Item(OptionsMenu, "&Vistrel-Einstellungen", "Einstellungen zur aktuellen Vistrel");
     Options = Item(OptionsMenu, "&Programm-Einstellungen", "Einstellungen zum Programm");
     OptionsMenu->addSeparator();
     CDAssistent = Item(OptionsMenu, "Zusammenstellungs-&Assistent",
@@ -248,11 +250,10 @@ void TQXForm::BuildMenus() {
 
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     Hilfe = Item(HelpMenu, "&Hilfe", "Ruft die Hilfe zum Programm auf", QKeySequence(Qt::Key_F1));
-    TipdesTages = Item(HelpMenu, "&Tipp des Tages...",
-                       "Zeigt die \"Tipp des Tages\"-Dialogbox an", Ctrl(Qt::Key_F1));
+    TipdesTages = Item(HelpMenu, "&Tipp des Tages...", "Zeigt die \"Tipp des Tages\"-Dialogbox an",
+                       Ctrl(Qt::Key_F1));
     HelpMenu->addSeparator();
-    InfoAbout =
-        Item(HelpMenu, "&Info über...", "Zeigt Informationen über Velm-Software Vistrel");
+    InfoAbout = Item(HelpMenu, "&Info über...", "Zeigt Informationen über Velm-Software Vistrel");
     HelpMenu->addSeparator();
     Vistrel301 = Item(HelpMenu, "Vistrel 3.0", "");
     VelmSoftwareWebseite1 = Item(HelpMenu, "VelmSoftware-Webseite", "");
@@ -371,7 +372,8 @@ void TQXForm::BuildPanels() {
     PreviewImagePanel = new QFrame(SizePanel);
     PreviewImage = new TImage(PreviewImagePanel);
     PreviewImage->Stretch = true;
-    PreviewImage->setToolTip(QStringLiteral("Klicken hier, um das Bild in normaler Größe zu sehen"));
+    PreviewImage->setToolTip(
+        QStringLiteral("Klicken hier, um das Bild in normaler Größe zu sehen"));
     ImageSizeLabel = new QLabel(GroupBox2);
     ImageSizeLabel->setAlignment(Qt::AlignCenter);
 

@@ -78,15 +78,19 @@ void Draw(QPainter& p, ShowGlyph glyph) {
 
 } // namespace
 
-QIcon ShowGlyphIcon(ShowGlyph glyph) {
+QIcon DrawnGlyphIcon(const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        Draw(p, glyph);
+        draw(p);
     }
     return QIcon(pixmap);
+}
+
+QIcon ShowGlyphIcon(ShowGlyph glyph) {
+    return DrawnGlyphIcon([glyph](QPainter& p) { Draw(p, glyph); });
 }
 
 } // namespace vistrel

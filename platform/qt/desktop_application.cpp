@@ -8,7 +8,8 @@
 namespace vistrel {
 
 DesktopApplication::DesktopApplication(int& argc, char** argv, const std::string& Title)
-    : app_(argc, argv), shell_(ProgramFolder()), arguments_(argv + (argc > 0 ? 1 : 0), argv + argc) {
+    : app_(argc, argv), shell_(ProgramFolder()),
+      arguments_(argv + (argc > 0 ? 1 : 0), argv + argc) {
     // A program ends when its own main window is gone, not when a logo or dialog closes.
     QApplication::setQuitOnLastWindowClosed(false);
     if (qtTexts_.load(QStringLiteral("qtbase_de"),

@@ -16,6 +16,7 @@
 
 #include "engine/document/document.h"
 #include "engine/settings/player_settings_file.h"
+#include "platform/file_type_registration.h"
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/child_process.h"
@@ -31,7 +32,7 @@ using namespace std::chrono_literals;
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
 constexpr auto Deadline = 20s;
-const TColor Tick = RGBColor(0x10, 0x90, 0x20);  // the list's symbols
+const TColor Tick = RGBColor(0x10, 0x90, 0x20); // the list's symbols
 const TColor Cross = RGBColor(0xd0, 0x18, 0x18);
 const TColor FirstPicture = RGBColor(230, 200, 40);
 const std::string MainWindowTitle = "^Vistrel \\[Drei\\.vsq\\]$";
@@ -166,6 +167,7 @@ TEST_F(EditorProgramTest, TheMainWindowShowsTheMarksPlaysTheShowAndEndsWithItsFi
               std::string::npos);
     EXPECT_NE(ReadFileBytes(program.file(PlayerSettingsFileName)).find("LogoPause=1000"),
               std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(data.file(MimePackageFile)));
 }
 
 TEST_F(EditorProgramTest, TheShowRoadPlaysUntilEscAndAMissingShowEndsWithCode1) {

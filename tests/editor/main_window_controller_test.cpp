@@ -252,8 +252,8 @@ TEST(EnabledCommands, FollowTheSelectionAndTheSortMode) {
         const std::string what = std::to_string(c.list.Count) + "/" +
                                  std::to_string(c.list.ItemIndex) + "/" +
                                  std::to_string(c.list.SelCount) + (c.sortMode ? " sort" : "");
-        for (bool enabled : {s.DeletePicture, s.StartApp1, s.SortSubMenu, s.Bildentfernen1,
-                             s.StartApp}) {
+        for (bool enabled :
+             {s.DeletePicture, s.StartApp1, s.SortSubMenu, s.Bildentfernen1, s.StartApp}) {
             EXPECT_EQ(enabled, c.selection) << what;
         }
         EXPECT_EQ(s.MarkAllPics, c.marks) << what;

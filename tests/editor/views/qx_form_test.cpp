@@ -25,6 +25,7 @@
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/settings.h"
 #include "engine/views/show_form.h"
+#include "platform/file_type_registration.h"
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
@@ -132,9 +133,51 @@ TEST_F(QXFormTest, OpenFillsTheListWithTicksAndCrossesAndSelectsTheFirst) {
     EXPECT_EQ(List().SelCount(), 1);
     const MainWindowController& c = form->Controller();
     EXPECT_EQ(c.Document->Count(), 0);
-    EXPECT_EQ(std::vector<int32_t>({c.CountPictures(0), c.CountPictures(1), c.CountPictures(2),
-                                    c.CountPictures(3)}),
+    EXPECT_EQ(std::vector<int32_t>(
+                  {c.CountPictures(0), c.CountPictures(1), c.CountPictures(2), c.CountPictures(3)}),
               std::vector<int32_t>({5, 3, 2, 0}));
+}
+
+TEST_F(QXFormTest, AFailedOpenOrSaveAsKeepsTheShowAndTheFailedFileStaysAsItWas) {
+    ShowActive();
+    const std::string kept = WriteShow(program, "Drei.vsq", {true, false, true});
+    Open(kept);
+    std::string damaged = testing::ReadFileBytes(WriteShow(program, "x.vsq", {true, true}));
+    damaged.resize(damaged.size() - 6);
+    std::string preset = testing::ReadFileBytes(WriteShow(program, "y.vsq", {true}));
+    preset[12] = 0x01;
+    preset[13] = 0x04; // a container of type 0x401
+    std::filesystem::create_directory(program.file("Ordner.vsq"));
+    const std::string failing[] = {program.file("fehlt.vsq"), program.write("Kaputt.vsq", damaged),
+                                   program.write("Vorgabe.HTMLPreset", preset),
+                                   program.file("Ordner.vsq")};
+    for (const std::string& name : failing) {
+        messages.shown.clear();
+        const bool file = std::filesystem::is_regular_file(name);
+        const std::string before = file ? testing::ReadFileBytes(name) : "";
+        Open(name);
+        EXPECT_EQ(messages.shown.size(), 1u) << name;
+        EXPECT_EQ(form->windowTitle(), "Vistrel [Drei.vsq]") << name;
+        ASSERT_EQ(List().Items().Count(), 3) << name;
+        EXPECT_FALSE(List().Items().GetChecked(1)) << name;
+
+        QTest::keyClick(form, Qt::Key_S, Qt::ControlModifier);
+        if (file) {
+            EXPECT_EQ(testing::ReadFileBytes(name), before) << name;
+        }
+        TVistrel saved;
+        ASSERT_TRUE(saved.LoadFromFile(kept)) << name;
+        EXPECT_EQ(saved.Count(), 3) << name;
+    }
+
+    // Save as into a name that cannot be written: the show keeps its name.
+    messages.shown.clear();
+    dialogs.save = program.file("Ordner.vsq");
+    form->Controller().SaveVistrelAsClick();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(form->windowTitle(), "Vistrel [Drei.vsq]");
+    EXPECT_EQ(form->Controller().ShowFileName, kept);
+    EXPECT_FALSE(form->Controller().Untitled);
 }
 
 TEST_F(QXFormTest, CtrlWPlaysEveryEntryInTheRealShowWindowUntilEsc) {
@@ -243,6 +286,7 @@ TEST_F(QXFormTest, ClosingAsksWithConfirmExitAndSavesTheSettingsOnlyWhenItCloses
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(testing::ReadFileBytes(store), before);
     EXPECT_FALSE(std::filesystem::exists(program.file(PlayerSettingsFileName)));
+    EXPECT_FALSE(std::filesystem::exists(data.file(MimePackageFile)));
 
     messages.answers = {mrYes};
     form->close();
@@ -253,6 +297,8 @@ TEST_F(QXFormTest, ClosingAsksWithConfirmExitAndSavesTheSettingsOnlyWhenItCloses
     EXPECT_NE(testing::ReadFileBytes(store).find("\"ConfirmExit\"=dword:00000001"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(program.file(PlayerSettingsFileName)));
+    EXPECT_TRUE(std::filesystem::exists(data.file(MimePackageFile)));
+    EXPECT_TRUE(std::filesystem::exists(data.file(OpenEntryFile)));
 }
 
 TEST_F(QXFormTest, OnlyTheFirstActivationRunsItsSequence) {
