@@ -3,6 +3,7 @@
 #include "editor/html/gallery_progress.h"
 #include "editor/html/jpeg_compression.h"
 #include "engine/pictures/picture_loader.h"
+#include "engine/settings/settings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/jpeg_image.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace vistrel {
 
@@ -134,12 +136,21 @@ bool ConvertToJPEG(const TConversionContext& Context, const std::string& Source,
                 progress->ProcessMessages();
             };
         }
+        // A thumbnail needs no photograph at full size: JPEG pictures decode at the smallest
+        // scale that still covers the bounds (as previews do), the geometry takes the full size.
+        std::optional<JPEGPreviewScope> preview;
+        if (WidthBound != 0 && HeightBound != 0) {
+            const int32_t s = std::max(ShadowWidth, 0);
+            const bool square = WidthBound < 0 || HeightBound < 0;
+            const int32_t side = std::max(std::abs(WidthBound) - s, 1);
+            preview.emplace(side, square ? side : std::max(std::abs(HeightBound) - s, 1));
+        }
         if (LoadPicture(Source, Context.ShowFileName, picture) != LoadPictureOK ||
             picture.Graphic() == nullptr) {
             return false;
         }
         const TConversionSize size = ConversionSize(WidthBound, HeightBound, ShadowWidth,
-                                                    picture.Width(), picture.Height());
+                                                    LastPictureWidth, LastPictureHeight);
         bitmap.SetPixelFormat(pf24bit);
         bitmap.SetSize(size.BitmapWidth, size.BitmapHeight);
         TCanvas& canvas = bitmap.Canvas();

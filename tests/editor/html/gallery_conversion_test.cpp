@@ -97,6 +97,11 @@ TEST(ConversionProgress, LoadingFillsAQuarterAndWritingTheRest) {
     EXPECT_EQ(positions.back(), 200u);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     EXPECT_GT(sink.breaths, 0);
+    // Decoded at a smaller scale, sized by the full one.
+    TJPEGImage thumb;
+    thumb.LoadFromFile(dir.file("t.jpg"));
+    EXPECT_EQ(thumb.GetWidth(), 60);
+    EXPECT_EQ(thumb.GetHeight(), 46);
 }
 
 TEST(ConvertToJPEG, WritesTheScaledPictureWithItsShadow) {
