@@ -88,10 +88,9 @@ private:
 };
 
 bool LazygalRun(const std::string& out, const std::string& size, const std::string& source) {
-    const testing::ProgramRun run =
-        testing::RunProgram({"lazygal", "--quiet", "-o", out, "-T", "60x60", "-s", size, "-q",
-                             "40", "-O", source},
-                            testing::EnvironmentWith({}), 600s);
+    const testing::ProgramRun run = testing::RunProgram(
+        {"lazygal", "--quiet", "-o", out, "-T", "60x60", "-s", size, "-q", "40", "-O", source},
+        testing::EnvironmentWith({}), 600s);
     if (run.ExitCode != 0) {
         std::fprintf(stderr, "lazygal: %s\n", run.Errors.c_str());
     }
@@ -179,8 +178,8 @@ void RunGallery() {
             fs::remove_all(ours);
             fs::remove_all(theirs);
         };
-        for (const Case& c : {Case{"defaults", false, "medium=0x0"},
-                              Case{"shadows", true, "medium=1599x1199"}}) {
+        for (const Case& c :
+             {Case{"defaults", false, "medium=0x0"}, Case{"shadows", true, "medium=1599x1199"}}) {
             TMyHTMLPreset preset;
             preset.MainDir = ours;
             preset.GenerateShadow = c.shadow;

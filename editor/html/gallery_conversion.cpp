@@ -33,7 +33,8 @@ int32_t BitmapSide(int32_t side, int64_t shadow) {
 // The shaded value of one channel at distance d from the picture with fading weight f.
 uint8_t Shaded(uint8_t channel, double d, double s, double f) {
     const double c = channel;
-    return static_cast<uint8_t>(std::clamp(std::nearbyint(c * d / s * (1.0 - f) + c * f), 0.0, 255.0));
+    return static_cast<uint8_t>(
+        std::clamp(std::nearbyint(c * d / s * (1.0 - f) + c * f), 0.0, 255.0));
 }
 
 void SetShaded(uint8_t* pixel, TColor background, double d, double s, double f) {
@@ -61,16 +62,14 @@ TConversionSize ConversionSize(int32_t WidthBound, int32_t HeightBound, int32_t 
     }
     if (WidthBound < 0 || HeightBound < 0) {
         const int64_t m = std::llabs(int64_t{WidthBound}) - s;
-        w = PictureHeight == 0
-                ? 1
-                : static_cast<int64_t>(static_cast<double>(PictureWidth) / PictureHeight *
-                                       static_cast<double>(m));
+        w = PictureHeight == 0 ? 1
+                               : static_cast<int64_t>(static_cast<double>(PictureWidth) /
+                                                      PictureHeight * static_cast<double>(m));
         w = std::min(w, m);
         w = std::max<int64_t>(w, 1);
-        h = PictureWidth == 0
-                ? 1
-                : static_cast<int64_t>(static_cast<double>(PictureHeight) / PictureWidth *
-                                       static_cast<double>(w));
+        h = PictureWidth == 0 ? 1
+                              : static_cast<int64_t>(static_cast<double>(PictureHeight) /
+                                                     PictureWidth * static_cast<double>(w));
         // A very tall picture whose width was raised to 1 still fits the square.
         h = std::min(h, std::max<int64_t>(m, 1));
     }

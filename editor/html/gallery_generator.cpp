@@ -318,9 +318,8 @@ bool GalleryRun::CreateThumbNail(const TPicInfoObject& picture) {
     const int32_t sign = p_.KeepProportions ? -1 : 1;
     const TConversionContext context{showFileName_, p_.BGColor, &fileBar_};
     if (!ConvertToJPEG(context, picture.FileName, file, sign * p_.ThumbNailWidth,
-                       sign * p_.ThumbNailHeight,
-                       p_.ThumbNailShadow ? p_.ThumbNailShadowWidth : 0, p_.ThumbNailCompression,
-                       picture.BgColor)) {
+                       sign * p_.ThumbNailHeight, p_.ThumbNailShadow ? p_.ThumbNailShadowWidth : 0,
+                       p_.ThumbNailCompression, picture.BgColor)) {
         return false;
     }
     thumbNailFile_ = file;
@@ -422,9 +421,8 @@ void GalleryRun::WritePicturePage(const TPendingPage& pending, const std::string
     THTML page(pending.Name);
     page.FConvertSpecials = false;
     Metas(page);
-    page.OpenBody(background_.empty()
-                      ? std::string()
-                      : FromPicturePage(LinkFromMain(picDir_, background_)),
+    page.OpenBody(background_.empty() ? std::string()
+                                      : FromPicturePage(LinkFromMain(picDir_, background_)),
                   p_.BGColor, p_.TextColor, p_.LinkColor, p_.ALinkColor, p_.VLinkColor);
     page.OpenBlock("H1");
     page.WriteText(p_.PicHeadLine);
@@ -479,7 +477,8 @@ void GalleryRun::WritePicturePage(const TPendingPage& pending, const std::string
             return EscapeAttribute(EncodeURLPath(name));
         };
         if (!pending.Previous.empty()) {
-            page.WriteText(FormatNavigationLink(p_.NavPrev, link(ExtractNamePart(pending.Previous))));
+            page.WriteText(
+                FormatNavigationLink(p_.NavPrev, link(ExtractNamePart(pending.Previous))));
         }
         if (!next.empty()) {
             page.WriteText(FormatNavigationLink(p_.NavNext, link(ExtractNamePart(next))));
@@ -585,7 +584,8 @@ std::string LeftOutWarning(const std::vector<std::string>& leftOut) {
 std::string MakeUniqueFileName(const std::string& FileName) {
     const size_t slash = FileName.rfind('/');
     const size_t dot = FileName.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
     const std::string extension = hasExtension ? FileName.substr(dot) : std::string();
     std::string stem = hasExtension ? FileName.substr(0, dot) : FileName;
     std::string name;
@@ -628,7 +628,8 @@ TGalleryResult CreateWebPages(TMyHTMLPreset& Preset, const PictureList& List,
         if (!CreateTargetDir(Join(Preset.MainDir, SubFolder(Preset.PicDir)))) {
             return {};
         }
-        if (Preset.PicturePage && !CreateTargetDir(Join(Preset.MainDir, SubFolder(Preset.HTMLDir)))) {
+        if (Preset.PicturePage &&
+            !CreateTargetDir(Join(Preset.MainDir, SubFolder(Preset.HTMLDir)))) {
             return {};
         }
     }

@@ -20,7 +20,7 @@ namespace {
 // The boxes and edits that only hold a field.
 struct BoolField {
     const char* Box;
-    bool TMyHTMLPreset::* Field;
+    bool TMyHTMLPreset::*Field;
 };
 constexpr BoolField kPlainBoxes[] = {
     {"ShowDescriptionCheck", &TMyHTMLPreset::ShowDescription},
@@ -31,7 +31,7 @@ constexpr BoolField kPlainBoxes[] = {
 
 struct TextField {
     const char* Edit;
-    std::string TMyHTMLPreset::* Field;
+    std::string TMyHTMLPreset::*Field;
 };
 constexpr TextField kTextEdits[] = {
     {"TabHeadLineEdit", &TMyHTMLPreset::TabHeadLine},
@@ -48,7 +48,7 @@ constexpr TextField kTextEdits[] = {
 
 struct IntField {
     const char* Edit;
-    int32_t TMyHTMLPreset::* Field;
+    int32_t TMyHTMLPreset::*Field;
 };
 constexpr IntField kValueEdits[] = {
     {"TabColsEdit", &TMyHTMLPreset::TabCols},
@@ -59,7 +59,7 @@ constexpr IntField kValueEdits[] = {
 
 struct ColorField {
     const char* Edit;
-    TColor THTMLPreset::* Field;
+    TColor THTMLPreset::*Field;
 };
 constexpr ColorField kColorEdits[] = {
     {"BGColorEdit", &THTMLPreset::BGColor},       {"TextColorEdit", &THTMLPreset::TextColor},
@@ -164,8 +164,7 @@ int32_t FindTabSheet(const std::vector<std::string>& Pages, const std::string& N
     return found;
 }
 
-THTMLAssistentController::THTMLAssistentController(HTMLAssistentView& View,
-                                                   const PictureList& List,
+THTMLAssistentController::THTMLAssistentController(HTMLAssistentView& View, const PictureList& List,
                                                    std::string ShowFileName,
                                                    std::unique_ptr<TTimer> ExLinkTimer,
                                                    std::string PresetFolder)
@@ -392,9 +391,8 @@ void THTMLAssistentController::RunClick(const std::string& Box) {
 
 void THTMLAssistentController::TabIndexCheckClick() {
     FPreset.TabIndex = Checked("TabIndexCheck");
-    visible_[InnerTabs()[static_cast<size_t>(FindTabSheet(InnerTabs(), "TabIndexPage",
-                                                          "HTMLPageControl"))]] =
-        Checked("TabIndexCheck");
+    visible_[InnerTabs()[static_cast<size_t>(
+        FindTabSheet(InnerTabs(), "TabIndexPage", "HTMLPageControl"))]] = Checked("TabIndexCheck");
     if (!Checked("TabIndexCheck") && !Checked("PicturePageCheck")) {
         SetChecked("PicturePageCheck", true);
     }
@@ -402,9 +400,8 @@ void THTMLAssistentController::TabIndexCheckClick() {
 
 void THTMLAssistentController::PicturePageCheckClick() {
     FPreset.PicturePage = Checked("PicturePageCheck");
-    visible_[InnerTabs()[static_cast<size_t>(FindTabSheet(InnerTabs(), "PicturePage",
-                                                          "HTMLPageControl"))]] =
-        Checked("PicturePageCheck");
+    visible_[InnerTabs()[static_cast<size_t>(FindTabSheet(
+        InnerTabs(), "PicturePage", "HTMLPageControl"))]] = Checked("PicturePageCheck");
     if (!Checked("TabIndexCheck") && !Checked("PicturePageCheck")) {
         SetChecked("TabIndexCheck", true);
     }

@@ -20,11 +20,11 @@
 
 #include <algorithm>
 
+#include "editor/html/views/html_assistent_form.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/main_glyphs.h"
 #include "editor/views/qt_picture_list.h"
 #include "editor/views/show_file_dialogs.h"
-#include "editor/html/views/html_assistent_form.h"
 #include "editor/views/symbol_check_list_box.h"
 #include "engine/settings/settings.h"
 #include "engine/views/logo_form.h"
@@ -74,8 +74,8 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
     MainWindowView& view = *this;
     controller_ = std::make_unique<MainWindowController>(view, *pictures_);
     controller_->Hooks.HTMLAssistent1Click = [this] {
-        RunHTMLAssistent(*pictures_, controller_->Untitled ? std::string() : controller_->ShowFileName,
-                         this);
+        RunHTMLAssistent(*pictures_,
+                         controller_->Untitled ? std::string() : controller_->ShowFileName, this);
     };
     FormCreate();
 }

@@ -60,8 +60,8 @@ constexpr int kSideHeight = 239;
 
 const char* const kColorEdits[] = {"BGColorEdit", "TextColorEdit", "LinkColorEdit",
                                    "ALinkColorEdit", "VLinkColorEdit"};
-const char* const kEditorEdits[] = {"TabHeadLineEdit",  "TabUserText1Edit", "TabUserText2Edit",
-                                    "PicHeadLineEdit",  "PicUserText1Edit", "PicUserText2Edit"};
+const char* const kEditorEdits[] = {"TabHeadLineEdit", "TabUserText1Edit", "TabUserText2Edit",
+                                    "PicHeadLineEdit", "PicUserText1Edit", "PicUserText2Edit"};
 
 bool IsColorEdit(const QString& name) {
     return std::any_of(std::begin(kColorEdits), std::end(kColorEdits),
@@ -198,8 +198,8 @@ void THTMLAssistent::BuildPages() {
         back->addWidget(Named(new QPushButton(QStringLiteral("&Zurück")), "BackToPicListBtn"));
         content->addLayout(back);
         content->addWidget(
-            Named(new QPushButton(QStringLiteral("HTML-Einstellungen &laden")), "LoadPresetBtn"),
-            0, Qt::AlignLeft);
+            Named(new QPushButton(QStringLiteral("HTML-Einstellungen &laden")), "LoadPresetBtn"), 0,
+            Qt::AlignLeft);
         PageControl->addWidget(Page("StartPage", "HTMLASSIST", content));
     }
 
@@ -211,13 +211,13 @@ void THTMLAssistent::BuildPages() {
         content->addWidget(HTMLPageControl, 1);
 
         auto* kinds = new QVBoxLayout;
-        kinds->addWidget(Named(
-            new QCheckBox(
-                QStringLiteral("&Tabellarische Übersicht mit Thumbnails (Minivorschau) generieren")),
-            "TabIndexCheck"));
-        kinds->addWidget(Named(
-            new QCheckBox(QStringLiteral("Für jedes &Bild eine eigene Webseite erstellen")),
-            "PicturePageCheck"));
+        kinds->addWidget(
+            Named(new QCheckBox(QStringLiteral(
+                      "&Tabellarische Übersicht mit Thumbnails (Minivorschau) generieren")),
+                  "TabIndexCheck"));
+        kinds->addWidget(
+            Named(new QCheckBox(QStringLiteral("Für jedes &Bild eine eigene Webseite erstellen")),
+                  "PicturePageCheck"));
         kinds->addStretch(1);
         HTMLPageControl->addTab(Holder(kinds, "TabSheet5"), QStringLiteral("Art der Seite(n)"));
 
@@ -233,8 +233,8 @@ void THTMLAssistent::BuildPages() {
             colors->addWidget(edit, i, 1);
         }
         auto* picture = Named(new QLineEdit, "BGPicEdit");
-        picture->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                           QLineEdit::TrailingPosition)
+        picture
+            ->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition)
             ->setObjectName(QStringLiteral("browse"));
         colors->addWidget(Label(QStringLiteral("Hintergrund&bild:"), picture), 5, 0);
         colors->addWidget(picture, 5, 1);
@@ -274,10 +274,9 @@ void THTMLAssistent::BuildPages() {
         QSpinBox* border = Spin("TabBorderWidthEdit", 0, 100);
         index->addWidget(Label(QStringLiteral("&Rahmenbreite der Tabelle:"), border), 4, 0);
         index->addWidget(border, 4, 1);
-        index->addWidget(
-            Named(new QCheckBox(QStringLiteral("&Thumbnails erstellen und anzeigen")),
-                  "ShowThumbNailsCheck"),
-            5, 0);
+        index->addWidget(Named(new QCheckBox(QStringLiteral("&Thumbnails erstellen und anzeigen")),
+                               "ShowThumbNailsCheck"),
+                         5, 0);
         index->addWidget(
             Named(new QPushButton(QStringLiteral("&Einstellungen...")), "ThumbNailOptionsBtn"), 5,
             1);
@@ -350,8 +349,8 @@ void THTMLAssistent::BuildPages() {
             list->setMinimumHeight(4 * list->fontMetrics().height());
         }
         lists->addWidget(Label(QStringLiteral("&nur kopieren"), copyList, "CopyExtLabel"), 0, 0);
-        lists->addWidget(Label(QStringLiteral("&konvertieren"), convertList, "ConvertExtLabel"),
-                         0, 2);
+        lists->addWidget(Label(QStringLiteral("&konvertieren"), convertList, "ConvertExtLabel"), 0,
+                         2);
         lists->addWidget(copyList, 1, 0);
         auto* moves = new QVBoxLayout;
         moves->addWidget(Named(new QPushButton(QStringLiteral(">>")), "AddConvertExtBtn"));
@@ -379,9 +378,9 @@ void THTMLAssistent::BuildPages() {
         auto* shadowPanel = Holder(shadow, "ShadowPanel");
         shadowPanel->setContentsMargins(20, 0, 0, 0);
         content->addWidget(shadowPanel);
-        content->addWidget(Named(new QPushButton(QStringLiteral("&JPEG-Kompression einstellen")),
-                                 "SetupJPEGBtn"),
-                           0, Qt::AlignLeft);
+        content->addWidget(
+            Named(new QPushButton(QStringLiteral("&JPEG-Kompression einstellen")), "SetupJPEGBtn"),
+            0, Qt::AlignLeft);
         PageControl->addWidget(Page("ConvertTabSheet", "HTMLASSISTCONVERT", content));
     }
 
@@ -390,12 +389,12 @@ void THTMLAssistent::BuildPages() {
         auto* content = new QVBoxLayout;
         content->addWidget(Heading(QStringLiteral("Zielverzeichnisse u. -Dateien")));
         content->addWidget(Paragraph(QStringLiteral("Wie möchten Sie Webseite(n) verwenden?")));
-        content->addWidget(Named(
-            new QRadioButton(QStringLiteral("Zum Veröffentlichen im &Internet/Intranet")),
-            "InternetCheck"));
-        content->addWidget(Named(
-            new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen &Festplatte")),
-            "LocalCheck"));
+        content->addWidget(
+            Named(new QRadioButton(QStringLiteral("Zum Veröffentlichen im &Internet/Intranet")),
+                  "InternetCheck"));
+        content->addWidget(
+            Named(new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen &Festplatte")),
+                  "LocalCheck"));
         auto* fileRow = new QGridLayout;
         auto* mainFile = Named(new QLineEdit, "MainFilenameEdit");
         fileRow->addWidget(
@@ -404,13 +403,13 @@ void THTMLAssistent::BuildPages() {
         fileRow->addWidget(mainFile, 0, 1);
         content->addWidget(Holder(fileRow, "MainFilenamePanel"));
         auto* mainDir = Named(new QLineEdit, "MainDirEdit");
-        mainDir->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                           QLineEdit::TrailingPosition)
+        mainDir
+            ->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition)
             ->setObjectName(QStringLiteral("browse"));
         content->addWidget(Label(QStringLiteral("&Hauptverzeichnis:"), mainDir));
         content->addWidget(mainDir);
-        content->addWidget(
-            Named(new QCheckBox(QStringLiteral("&Unterverzeichnisse benutzen")), "UseSubDirsCheck"));
+        content->addWidget(Named(new QCheckBox(QStringLiteral("&Unterverzeichnisse benutzen")),
+                                 "UseSubDirsCheck"));
         auto* subDirs = new QGridLayout;
         auto* picDir = Named(new QLineEdit, "PicDirEdit");
         auto* htmlDir = Named(new QLineEdit, "HTMLDirEdit");
@@ -440,8 +439,8 @@ void THTMLAssistent::BuildPages() {
         // The status panel lies over the create button while the pages are made; the button
         // keeps the focus beneath it.
         auto* createCell = new QGridLayout;
-        CreateWebPageBtn = Named(new QPushButton(QStringLiteral(" Webseiten erstellen")),
-                                 "CreateWebPageBtn");
+        CreateWebPageBtn =
+            Named(new QPushButton(QStringLiteral(" Webseiten erstellen")), "CreateWebPageBtn");
         createCell->addWidget(CreateWebPageBtn, 0, 0, Qt::AlignLeft | Qt::AlignTop);
         StatusPanel = Named(new QFrame, "StatusPanel");
         static_cast<QFrame*>(StatusPanel)->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -523,9 +522,8 @@ void THTMLAssistent::Wire() {
             connect(edit, &QLineEdit::editingFinished, this,
                     [&c, edit, name] { c.CheckHTMLColorInput(name, edit->text().toStdString()); });
         } else {
-            connect(edit, &QLineEdit::textEdited, this, [&c, name](const QString& text) {
-                c.TextChanged(name, text.toStdString());
-            });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [&c, name](const QString& text) { c.TextChanged(name, text.toStdString()); });
         }
         for (QAction* action : edit->actions()) {
             connect(action, &QAction::triggered, this, [this, &c, edit, name, action] {
@@ -830,7 +828,8 @@ void THTMLAssistent::ShowFileProgress(uint64_t Position, uint64_t Maximum) {
     // The bar counts in int: large byte counts are shown in steps of a thousandth.
     if (Maximum > static_cast<uint64_t>(INT_MAX)) {
         FileProgressbar->setMaximum(1000);
-        FileProgressbar->setValue(static_cast<int>(Position * 1000.0 / static_cast<double>(Maximum)));
+        FileProgressbar->setValue(
+            static_cast<int>(Position * 1000.0 / static_cast<double>(Maximum)));
         return;
     }
     FileProgressbar->setMaximum(static_cast<int>(Maximum));

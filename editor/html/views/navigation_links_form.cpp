@@ -41,9 +41,9 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
     for (int i = 0; i < 3; ++i) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QString::fromLatin1(names[i]));
-        QAction* editor = edit->addAction(
-            QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-            QLineEdit::TrailingPosition);
+        QAction* editor =
+            edit->addAction(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                            QLineEdit::TrailingPosition);
         const auto which = static_cast<THTMLFormatNavigationLinksController::Edit>(i);
         connect(editor, &QAction::triggered, this, [this, which] {
             controller_.ComboEditor(which);

@@ -34,9 +34,9 @@ TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* 
     auto* outer = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* group = Named(new QGroupBox(QString::fromUtf8(
-                            " Größe eines Thumbnails (in Bildpunkten/Pixeln): ")),
-                        "ThumbNailSizeGroupBox");
+    auto* group =
+        Named(new QGroupBox(QString::fromUtf8(" Größe eines Thumbnails (in Bildpunkten/Pixeln): ")),
+              "ThumbNailSizeGroupBox");
     auto* items = new QVBoxLayout(group);
     ThumbNailSizeGroup = new QButtonGroup(this);
     int id = 0;
@@ -49,7 +49,8 @@ TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* 
     top->addWidget(group);
 
     auto* sizes = new QGridLayout;
-    auto* note = new QLabel(QStringLiteral("Je größer das Bild ist, desto länger ist die Ladezeit."));
+    auto* note =
+        new QLabel(QStringLiteral("Je größer das Bild ist, desto länger ist die Ladezeit."));
     note->setWordWrap(true);
     sizes->addWidget(note, 0, 0, 1, 2);
     const int maxSide = TThumbNailSizeController::MaxSide;

@@ -109,9 +109,9 @@ TEST(GalleryInABrowser, EveryPageLoadsLinksAndShowsWhatItWasGiven) {
         const std::string presetFile = dir.file(std::string(preset.name) + ".HTMLPreset");
         settings.SaveToFile(presetFile);
         const std::string out = dir.file(std::string("out/") + preset.name);
-        const testing::ProgramRun run = testing::RunProgram(
-            {VISTREL_BENCH_PROGRAM, "gallery", showFile, presetFile, out},
-            testing::EnvironmentWith({}), 120s);
+        const testing::ProgramRun run =
+            testing::RunProgram({VISTREL_BENCH_PROGRAM, "gallery", showFile, presetFile, out},
+                                testing::EnvironmentWith({}), 120s);
         ASSERT_EQ(run.ExitCode, 0) << preset.name << ": " << run.Errors;
         std::vector<std::string> overviewTexts;
         std::vector<std::string> pageComments;
@@ -133,14 +133,12 @@ TEST(GalleryInABrowser, EveryPageLoadsLinksAndShowsWhatItWasGiven) {
         const std::string pages = settings.UseSubDirs ? out + "/html" : out;
         const std::string first = settings.PicturePage ? pages + "/p1.htm" : "";
         EXPECT_EQ(run.Output, (overview.empty() ? first : overview) + "\n") << preset.name;
-        galleries += std::string(galleries.size() > 1 ? "," : "") + "{\"name\":" +
-                     JSONString(preset.name) + ",\"overview\":" + JSONString(overview) +
-                     ",\"firstPicturePage\":" + JSONString(first) +
-                     ",\"pictures\":" + std::to_string(count) +
-                     ",\"overviewTexts\":" + JSONList(overviewTexts) +
-                     ",\"pageComments\":" + JSONList(settings.PicShowDescription ? pageComments
-                                                                                 : std::vector<std::string>{}) +
-                     "}";
+        galleries +=
+            std::string(galleries.size() > 1 ? "," : "") + "{\"name\":" + JSONString(preset.name) +
+            ",\"overview\":" + JSONString(overview) + ",\"firstPicturePage\":" + JSONString(first) +
+            ",\"pictures\":" + std::to_string(count) +
+            ",\"overviewTexts\":" + JSONList(overviewTexts) + ",\"pageComments\":" +
+            JSONList(settings.PicShowDescription ? pageComments : std::vector<std::string>{}) + "}";
     }
     galleries += "]";
     const std::string list = dir.write("galleries.json", galleries);

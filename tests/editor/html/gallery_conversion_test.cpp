@@ -44,9 +44,9 @@ TEST(ConversionSize, FitsBoundsKeepsProportionsAndCoversAtLeastOnePixel) {
         {80, 60, -5, 10, 10, {80, 60, 80, 60}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ConversionSize(c.widthBound, c.heightBound, c.shadow, c.pictureWidth,
-                                 c.pictureHeight),
-                  c.expected)
+        EXPECT_EQ(
+            ConversionSize(c.widthBound, c.heightBound, c.shadow, c.pictureWidth, c.pictureHeight),
+            c.expected)
             << c.widthBound << "/" << c.heightBound << "/" << c.shadow << " on " << c.pictureWidth
             << "x" << c.pictureHeight;
     }
@@ -61,11 +61,11 @@ TEST(AddShadow, FadesIntoTheBackgroundAndTheRightStripOwnsTheCorner) {
     };
     const TColor white = RGBColor(255, 255, 255);
     const Case cases[] = {
-        {white, 12, 7, RGBColor(128, 128, 128)}, // d = 2 mid-row: 127.5 rounds to even
-        {white, 10, 7, RGBColor(0, 0, 0)},       // at the picture's edge
-        {white, 12, 0, white},                   // the right strip fades in at the top
+        {white, 12, 7, RGBColor(128, 128, 128)},  // d = 2 mid-row: 127.5 rounds to even
+        {white, 10, 7, RGBColor(0, 0, 0)},        // at the picture's edge
+        {white, 12, 0, white},                    // the right strip fades in at the top
         {white, 11, 11, RGBColor(112, 112, 112)}, // the corner by the right strip's rule
-        {white, 0, 12, white},                   // the bottom strip fades in at the left
+        {white, 0, 12, white},                    // the bottom strip fades in at the left
         {white, 6, 12, RGBColor(128, 128, 128)},
         {RGBColor(255, 0, 128), 12, 7, RGBColor(128, 0, 64)},
         {white, 5, 5, RGBColor(1, 2, 3)}, // the picture itself stays

@@ -22,8 +22,9 @@ inline TBitmap GradientBitmap(int32_t width, int32_t height, bool noisy = false)
         for (int32_t x = 0; x < width; ++x) {
             seed = seed * 1103515245u + 12345u;
             const uint8_t noise = noisy ? static_cast<uint8_t>(seed >> 24) : 128;
-            b.SetPixel(x, y, RGBColor(static_cast<uint8_t>(x * 255 / width),
-                                      static_cast<uint8_t>(y * 255 / height), noise));
+            b.SetPixel(x, y,
+                       RGBColor(static_cast<uint8_t>(x * 255 / width),
+                                static_cast<uint8_t>(y * 255 / height), noise));
         }
     }
     return b;

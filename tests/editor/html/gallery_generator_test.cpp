@@ -97,10 +97,10 @@ TEST_F(Gallery, DefaultsWriteTheSiteAndChainThePictures) {
     EXPECT_EQ(result.Exported, 3);
     EXPECT_TRUE(result.LeftOut.empty());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Written(), (std::vector<std::string>{
-                             "html/p1.htm", "html/p2.htm", "html/p3.htm", "images/a.jpg",
-                             "images/b.jpg", "images/c.jpg", "images/tpic1.jpg",
-                             "images/tpic2.jpg", "images/tpic3.jpg", "index.htm"}));
+    EXPECT_EQ(Written(),
+              (std::vector<std::string>{"html/p1.htm", "html/p2.htm", "html/p3.htm", "images/a.jpg",
+                                        "images/b.jpg", "images/c.jpg", "images/tpic1.jpg",
+                                        "images/tpic2.jpg", "images/tpic3.jpg", "index.htm"}));
     EXPECT_EQ(ReadFileBytes(Out("images/b.jpg")), ReadFileBytes(dir.file("Bilder/b.jpg")));
     EXPECT_EQ(result.OverviewPage, Out("index.htm"));
     EXPECT_EQ(result.FirstPicturePage, Out("html/p1.htm"));
@@ -126,7 +126,8 @@ TEST_F(Gallery, DefaultsWriteTheSiteAndChainThePictures) {
 
     // Again into the same folder: a second set beside the first, the overview replaced.
     ASSERT_TRUE(Run().Completed);
-    for (const char* name : {"images/tpic1_.jpg", "images/a_.jpg", "html/p1_.htm", "html/p3_.htm"}) {
+    for (const char* name :
+         {"images/tpic1_.jpg", "images/a_.jpg", "html/p1_.htm", "html/p3_.htm"}) {
         EXPECT_TRUE(fs::exists(Out(name))) << name;
     }
     EXPECT_TRUE(Contains(Page("index.htm"), "<A HREF=\"./html/p1_.htm\">"));
@@ -144,10 +145,9 @@ TEST_F(Gallery, PicturesLeftOutGetNoNumberAndTheirNeighboursLinkEachOther) {
     ASSERT_TRUE(result.Completed);
     EXPECT_EQ(result.Exported, 2);
     EXPECT_EQ(result.LeftOut, (std::vector<std::string>{"kaputt.bmp", "fehlt.jpg"}));
-    EXPECT_EQ(Written(),
-              (std::vector<std::string>{"html/p1.htm", "html/p2.htm", "images/a.jpg",
-                                        "images/c.jpg", "images/tpic1.jpg", "images/tpic2.jpg",
-                                        "index.htm"}));
+    EXPECT_EQ(Written(), (std::vector<std::string>{"html/p1.htm", "html/p2.htm", "images/a.jpg",
+                                                   "images/c.jpg", "images/tpic1.jpg",
+                                                   "images/tpic2.jpg", "index.htm"}));
     EXPECT_TRUE(Contains(Page("html/p1.htm"), "<A HREF=\"p2.htm\">"));
     EXPECT_TRUE(Contains(Page("html/p2.htm"), "<A HREF=\"p1.htm\">"));
     EXPECT_FALSE(Contains(Page("html/p2.htm"), "chstes Bild"));
@@ -366,9 +366,9 @@ TEST_F(Gallery, WritesFailingUnderAFileSizeLimit) {
     fs::create_directories(dir.path() / "out");
     dir.write("out/index.htm", "alt");
     const auto child = [this](const std::string& limit) {
-        return testing::RunProgram({VISTREL_GALLERY_CHILD, limit, dir.file("out"), show,
-                                    "a.bmp", "gross.jpg", "c.png"},
-                                   testing::EnvironmentWith({}), 60s);
+        return testing::RunProgram(
+            {VISTREL_GALLERY_CHILD, limit, dir.file("out"), show, "a.bmp", "gross.jpg", "c.png"},
+            testing::EnvironmentWith({}), 60s);
     };
     const testing::ProgramRun big = child("20000");
     EXPECT_EQ(big.ExitCode, 0) << big.Errors;

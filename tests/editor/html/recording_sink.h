@@ -12,8 +12,7 @@ namespace vistrel::testing {
 class RecordingSink : public GallerySink {
 public:
     void ShowFileName(const std::string& FileName) override { fileNames.push_back(FileName); }
-    void ShowWholeProgress(int32_t Position, int32_t Maximum,
-                           const std::string& Percent) override {
+    void ShowWholeProgress(int32_t Position, int32_t Maximum, const std::string& Percent) override {
         wholePositions.push_back(Position);
         wholeMaximum = Maximum;
         percents.push_back(Percent);

@@ -164,8 +164,11 @@ TEST_F(Wizard, PageButtonsFollowThePage) {
         int page;
         bool back, next, finish;
     };
-    const State states[] = {{0, false, true, true}, {1, true, true, true}, {2, true, true, true},
-                            {3, true, true, true},  {4, true, false, false}};
+    const State states[] = {{0, false, true, true},
+                            {1, true, true, true},
+                            {2, true, true, true},
+                            {3, true, true, true},
+                            {4, true, false, false}};
     for (const State& s : states) {
         Page(s.page);
         EXPECT_EQ(wizard->PageControl->currentWidget()->objectName(),
@@ -415,7 +418,8 @@ TEST_F(Wizard, ASubDialogKeepsThePageAndAFailedLoadKeepsTheSettings) {
     wizard->presetToLoad = dir.file("gut.HTMLPreset");
     Click("LoadPresetBtn");
     EXPECT_EQ(wizard->PageControl->currentIndex(), 0);
-    EXPECT_EQ(Child<QLineEdit>(*wizard, "TabHeadLineEdit")->text(), QStringLiteral("Aus der Datei"));
+    EXPECT_EQ(Child<QLineEdit>(*wizard, "TabHeadLineEdit")->text(),
+              QStringLiteral("Aus der Datei"));
     EXPECT_FALSE(Checked("UseSubDirsCheck"));
     EXPECT_EQ(wizard->Controller().PresetFolder(), dir.path().string() + "/");
 }
