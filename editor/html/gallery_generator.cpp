@@ -162,7 +162,9 @@ private:
     void StartOverview();
     void FinishOverview();
     void Footer(THTML& page) const;
-    void Metas(THTML& page) const;
+    // The start every page shares: metas, body, headline and the text above.
+    void PageHead(THTML& page, const std::string& background, const std::string& headline,
+                  const std::string& text, bool devider) const;
     void ShowWholeProgress(int32_t position);
     // Tries the picture: thumbnail, then export; false when it is left out.
     bool TryPicture(const TPicInfoObject& picture);
@@ -246,10 +248,39 @@ bool GalleryRun::CopyBackground() {
     return MessageDlg(question, TMsgDlgType::mtError, mbYes | mbNo, 0) == mrYes;
 }
 
-void GalleryRun::Metas(THTML& page) const {
+// A user's text after an optional devider, with a BR on its line.
+void UserText(THTML& page, const std::string& text, bool devider) {
+    if (text.empty()) {
+        return;
+    }
+    if (devider) {
+        page.WriteTag("HR");
+    }
+    page.WriteTextLn(text);
+}
+
+// A picture's comment, escaped as the setting says, with a BR on the next line.
+void Comment(THTML& page, const std::string& comment) {
+    page.FConvertSpecials = ConvertDescriptionsTags;
+    page.WriteText(comment);
+    page.FConvertSpecials = false;
+    page.WriteBR();
+}
+
+void GalleryRun::PageHead(THTML& page, const std::string& background, const std::string& headline,
+                          const std::string& text, bool devider) const {
+    page.FConvertSpecials = false;
     page.WriteMeta("author", "Velm-Software Vistrel 2.0");
     page.WriteMeta("description",
                    "Seite erstellt mit Velm-Software Vistrel (" + MakerSiteHost + ")");
+    page.OpenBody(background, p_.BGColor, p_.TextColor, p_.LinkColor, p_.ALinkColor, p_.VLinkColor);
+    page.OpenBlock("H1");
+    page.WriteText(headline);
+    page.CloseBlock();
+    UserText(page, text, devider);
+    if (devider) {
+        page.WriteTag("HR");
+    }
 }
 
 void GalleryRun::Footer(THTML& page) const {
@@ -267,34 +298,15 @@ void GalleryRun::StartOverview() {
     result_.OverviewPage = Join(mainDir_, p_.MainFilename);
     overview_ = std::make_unique<THTML>(result_.OverviewPage);
     THTML& page = *overview_;
-    page.FConvertSpecials = false;
-    Metas(page);
-    page.OpenBody(background_.empty() ? std::string() : LinkFromMain(picDir_, background_),
-                  p_.BGColor, p_.TextColor, p_.LinkColor, p_.ALinkColor, p_.VLinkColor);
-    page.OpenBlock("H1");
-    page.WriteText(p_.TabHeadLine);
-    page.CloseBlock();
-    if (!p_.TabUserText1.empty()) {
-        if (p_.TabDevider) {
-            page.WriteTag("HR");
-        }
-        page.WriteTextLn(p_.TabUserText1);
-    }
-    if (p_.TabDevider) {
-        page.WriteTag("HR");
-    }
+    PageHead(page, background_.empty() ? std::string() : LinkFromMain(picDir_, background_),
+             p_.TabHeadLine, p_.TabUserText1, p_.TabDevider);
     page.OpenBlockAttr("TABLE", "WIDTH=\"100%\" BORDER=" + std::to_string(p_.TabBorderWidth));
 }
 
 void GalleryRun::FinishOverview() {
     THTML& page = *overview_;
     page.CloseBlock(); // TABLE
-    if (!p_.TabUserText2.empty()) {
-        if (p_.TabDevider) {
-            page.WriteTag("HR");
-        }
-        page.WriteTextLn(p_.TabUserText2);
-    }
+    UserText(page, p_.TabUserText2, p_.TabDevider);
     if (p_.TabDevider) {
         page.WriteTag("HR");
     } else {
@@ -407,10 +419,7 @@ void GalleryRun::WriteCell(const TPicInfoObject& picture) {
     page.CloseBlock(); // A
     page.CloseBlock(); // CENTER
     if (p_.ShowDescription && !picture.Comment.empty()) {
-        page.FConvertSpecials = ConvertDescriptionsTags;
-        page.WriteText(picture.Comment);
-        page.FConvertSpecials = false;
-        page.WriteBR();
+        Comment(page, picture.Comment);
     }
 }
 
@@ -419,23 +428,10 @@ void GalleryRun::WritePicturePage(const TPendingPage& pending, const std::string
         result_.FirstPicturePage = pending.Name;
     }
     THTML page(pending.Name);
-    page.FConvertSpecials = false;
-    Metas(page);
-    page.OpenBody(background_.empty() ? std::string()
-                                      : FromPicturePage(LinkFromMain(picDir_, background_)),
-                  p_.BGColor, p_.TextColor, p_.LinkColor, p_.ALinkColor, p_.VLinkColor);
-    page.OpenBlock("H1");
-    page.WriteText(p_.PicHeadLine);
-    page.CloseBlock();
-    if (!p_.PicUserText1.empty()) {
-        if (p_.PicDevider) {
-            page.WriteTag("HR");
-        }
-        page.WriteTextLn(p_.PicUserText1);
-    }
-    if (p_.PicDevider) {
-        page.WriteTag("HR");
-    }
+    PageHead(page,
+             background_.empty() ? std::string()
+                                 : FromPicturePage(LinkFromMain(picDir_, background_)),
+             p_.PicHeadLine, p_.PicUserText1, p_.PicDevider);
     page.OpenBlock("CENTER");
     if (p_.PicShowBorder) {
         page.OpenBlockAttr("TABLE", "BORDER=\"" + std::to_string(p_.PicBorderWidth) + "\"");
@@ -452,17 +448,9 @@ void GalleryRun::WritePicturePage(const TPendingPage& pending, const std::string
     }
     page.CloseBlock(); // CENTER
     if (p_.PicShowDescription && !pending.Picture.Comment.empty()) {
-        page.FConvertSpecials = ConvertDescriptionsTags;
-        page.WriteText(pending.Picture.Comment);
-        page.FConvertSpecials = false;
-        page.WriteBR();
+        Comment(page, pending.Picture.Comment);
     }
-    if (!p_.PicUserText2.empty()) {
-        if (p_.PicDevider) {
-            page.WriteTag("HR");
-        }
-        page.WriteTextLn(p_.PicUserText2);
-    }
+    UserText(page, p_.PicUserText2, p_.PicDevider);
     if (p_.CreateNavigation) {
         if (p_.PicDevider) {
             page.WriteTag("HR");

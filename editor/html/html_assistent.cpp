@@ -17,23 +17,21 @@ namespace vistrel {
 
 namespace {
 
-// The boxes and edits that only hold a field.
-struct BoolField {
-    const char* Box;
-    bool TMyHTMLPreset::*Field;
+// A control and the settings field it holds.
+template <class T, class Preset = TMyHTMLPreset> struct ControlField {
+    const char* Control;
+    T Preset::*Field;
 };
-constexpr BoolField kPlainBoxes[] = {
+
+// The boxes that only hold a field.
+constexpr ControlField<bool> kPlainBoxes[] = {
     {"ShowDescriptionCheck", &TMyHTMLPreset::ShowDescription},
     {"TabDeviderCheck", &TMyHTMLPreset::TabDevider},
     {"PicShowDescriptionCheck", &TMyHTMLPreset::PicShowDescription},
     {"PicDeviderCheck", &TMyHTMLPreset::PicDevider},
 };
 
-struct TextField {
-    const char* Edit;
-    std::string TMyHTMLPreset::*Field;
-};
-constexpr TextField kTextEdits[] = {
+constexpr ControlField<std::string> kTextEdits[] = {
     {"TabHeadLineEdit", &TMyHTMLPreset::TabHeadLine},
     {"TabUserText1Edit", &TMyHTMLPreset::TabUserText1},
     {"TabUserText2Edit", &TMyHTMLPreset::TabUserText2},
@@ -46,22 +44,14 @@ constexpr TextField kTextEdits[] = {
     {"HTMLDirEdit", &TMyHTMLPreset::HTMLDir},
 };
 
-struct IntField {
-    const char* Edit;
-    int32_t TMyHTMLPreset::*Field;
-};
-constexpr IntField kValueEdits[] = {
+constexpr ControlField<int32_t> kValueEdits[] = {
     {"TabColsEdit", &TMyHTMLPreset::TabCols},
     {"TabBorderWidthEdit", &TMyHTMLPreset::TabBorderWidth},
     {"PicBorderWidthEdit", &TMyHTMLPreset::PicBorderWidth},
     {"ShadowWidthEdit", &TMyHTMLPreset::ShadowWidth},
 };
 
-struct ColorField {
-    const char* Edit;
-    TColor THTMLPreset::*Field;
-};
-constexpr ColorField kColorEdits[] = {
+constexpr ControlField<TColor, THTMLPreset> kColorEdits[] = {
     {"BGColorEdit", &THTMLPreset::BGColor},       {"TextColorEdit", &THTMLPreset::TextColor},
     {"LinkColorEdit", &THTMLPreset::LinkColor},   {"ALinkColorEdit", &THTMLPreset::ALinkColor},
     {"VLinkColorEdit", &THTMLPreset::VLinkColor},
@@ -178,8 +168,8 @@ THTMLAssistentController::THTMLAssistentController(HTMLAssistentView& View, cons
         visible_[tab] = true;
     }
     for (const auto& edit : kColorEdits) {
-        colors_[edit.Edit] = clBlack;
-        texts_[edit.Edit] = "#000000";
+        colors_[edit.Control] = clBlack;
+        texts_[edit.Control] = "#000000";
     }
 }
 
@@ -361,7 +351,7 @@ void THTMLAssistentController::Click(const std::string& Box, bool Value) {
 
 void THTMLAssistentController::RunClick(const std::string& Box) {
     for (const auto& plain : kPlainBoxes) {
-        if (Box == plain.Box) {
+        if (Box == plain.Control) {
             FPreset.*plain.Field = Checked(Box);
             return;
         }
@@ -471,7 +461,7 @@ void THTMLAssistentController::ConvertLabelClick() {
 void THTMLAssistentController::SetText(const std::string& Edit, const std::string& Text) {
     texts_[Edit] = Text;
     for (const auto& edit : kTextEdits) {
-        if (Edit == edit.Edit) {
+        if (Edit == edit.Control) {
             FPreset.*edit.Field = Text;
         }
     }
@@ -491,7 +481,7 @@ void THTMLAssistentController::TextChanged(const std::string& Edit, const std::s
 void THTMLAssistentController::SetValue(const std::string& Edit, int32_t Value) {
     values_[Edit] = Value;
     for (const auto& edit : kValueEdits) {
-        if (Edit == edit.Edit) {
+        if (Edit == edit.Control) {
             FPreset.*edit.Field = Value;
         }
     }
@@ -533,7 +523,7 @@ void THTMLAssistentController::ColorPicked(const std::string& Edit, TColor Color
 
 void THTMLAssistentController::StoreColorSettings() {
     for (const auto& edit : kColorEdits) {
-        FPreset.*edit.Field = colors_[edit.Edit];
+        FPreset.*edit.Field = colors_[edit.Control];
     }
     FPreset.BGPicture = Text("BGPicEdit");
 }
@@ -545,7 +535,7 @@ void THTMLAssistentController::UpdateColorExample() {
 
 void THTMLAssistentController::ShowColorSettings() {
     for (const auto& edit : kColorEdits) {
-        SetColorEdit(edit.Edit, FPreset.*edit.Field);
+        SetColorEdit(edit.Control, FPreset.*edit.Field);
     }
     SetText("BGPicEdit", FPreset.BGPicture);
 }

@@ -41,25 +41,23 @@ void TThumbNailSizeController::ThumbNailSizeGroupClick(int32_t Index) {
     }
 }
 
-void TThumbNailSizeController::ThumbNailWidthEditChange(int32_t Value) {
-    width_ = Value;
+void TThumbNailSizeController::Changed(int32_t& Field, int32_t Value) {
+    Field = Value;
     if (!FUpdating) {
         itemIndex_ = OtherItem;
     }
+}
+
+void TThumbNailSizeController::ThumbNailWidthEditChange(int32_t Value) {
+    Changed(width_, Value);
 }
 
 void TThumbNailSizeController::ThumbNailHeightEditChange(int32_t Value) {
-    height_ = Value;
-    if (!FUpdating) {
-        itemIndex_ = OtherItem;
-    }
+    Changed(height_, Value);
 }
 
 void TThumbNailSizeController::ShadowWidthEditChange(int32_t Value) {
-    shadowWidth_ = Value;
-    if (!FUpdating) {
-        itemIndex_ = OtherItem;
-    }
+    Changed(shadowWidth_, Value);
 }
 
 void TThumbNailSizeController::KeepProportionsCheckClick(bool Checked) {

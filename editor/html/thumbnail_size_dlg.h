@@ -51,6 +51,9 @@ public:
     bool ShadowWidthEnabled() const { return shadow_; }
 
 private:
+    // A side or the shadow width changed: by hand it selects "Andere".
+    void Changed(int32_t& Field, int32_t Value);
+
     THTMLAssistentController& wizard_;
     int32_t itemIndex_ = -1;
     int32_t width_ = 0;

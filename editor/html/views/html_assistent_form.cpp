@@ -33,7 +33,7 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
-#include "editor/html/views/fit_window.h"
+#include "editor/html/views/dialog_layout.h"
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/jpeg_compress_prefs_form.h"
 #include "editor/html/views/navigation_links_form.h"
@@ -70,11 +70,6 @@ bool IsColorEdit(const QString& name) {
 
 QColor ToQColor(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
 }
 
 QLabel* Label(const QString& text, QWidget* buddy = nullptr, const char* name = nullptr) {
@@ -156,8 +151,7 @@ QString DocumentsFolder() {
 
 THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowFileName,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, DialogWindowFlags) {
     setObjectName(QStringLiteral("HTMLAssistent"));
     setWindowTitle(QStringLiteral("HTML-Assistent"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -534,20 +528,16 @@ void THTMLAssistent::Wire() {
                     }
                 } else if (action->objectName() == QLatin1String("editor")) {
                     c.ComboEditorFor(name);
-                } else if (name == "MainDirEdit") {
-                    const std::string folder = ChooseFolder(edit->text().toStdString());
-                    if (!folder.empty()) {
-                        c.TextChanged(name, folder);
-                        Refresh();
-                    }
                 } else {
-                    const std::string file =
-                        ChooseFile("Hintergrundbild", {},
-                                   "Jpeg (*.JPEG)|*.JPEG|GIF (*.GIF)|*.GIF|Portable Networks "
-                                   "Graphics (*.PNG)|*.PNG",
-                                   false);
-                    if (!file.empty()) {
-                        c.TextChanged(name, file);
+                    const std::string chosen =
+                        name == "MainDirEdit"
+                            ? ChooseFolder(edit->text().toStdString())
+                            : ChooseFile("Hintergrundbild", {},
+                                         "Jpeg (*.JPEG)|*.JPEG|GIF (*.GIF)|*.GIF|Portable "
+                                         "Networks Graphics (*.PNG)|*.PNG",
+                                         false);
+                    if (!chosen.empty()) {
+                        c.TextChanged(name, chosen);
                         Refresh();
                     }
                 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/html/views/fit_window.h"
+#include "editor/html/views/dialog_layout.h"
 
 namespace vistrel {
 

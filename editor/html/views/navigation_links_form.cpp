@@ -12,15 +12,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "editor/html/views/fit_window.h"
+#include "editor/html/views/dialog_layout.h"
 
 namespace vistrel {
 
 THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController& Wizard,
                                                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      controller_(Wizard) {
+    : QDialog(parent, DialogWindowFlags), controller_(Wizard) {
     setObjectName(QStringLiteral("HTMLFormatNavigationLinks"));
     setWindowTitle(QStringLiteral("Navigationslinks formatieren"));
     auto* outer = new QVBoxLayout(this);

@@ -12,23 +12,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "editor/html/views/fit_window.h"
+#include "editor/html/views/dialog_layout.h"
 
 namespace vistrel {
 
-namespace {
-
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
-
 TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      controller_(Wizard) {
+    : QDialog(parent, DialogWindowFlags), controller_(Wizard) {
     setObjectName(QStringLiteral("ThumbNailSizeDlg"));
     setWindowTitle(QStringLiteral("Thumbnaileinstellungen"));
     auto* outer = new QVBoxLayout(this);

@@ -1,4 +1,4 @@
-#include "editor/html/views/fit_window.h"
+#include "editor/html/views/dialog_layout.h"
 
 #include <QLayout>
 #include <QWidget>
