@@ -356,26 +356,22 @@ void THTMLAssistentController::RunClick(const std::string& Box) {
             return;
         }
     }
-    if (Box == "TabIndexCheck") {
-        TabIndexCheckClick();
-    } else if (Box == "PicturePageCheck") {
-        PicturePageCheckClick();
-    } else if (Box == "ShowThumbNailsCheck") {
-        ShowThumbNailsCheckClick();
-    } else if (Box == "ShowPicNamesCheck") {
-        ShowPicNamesCheckClick();
-    } else if (Box == "PicShowBorderCheck") {
-        PicShowBorderCheckClick();
-    } else if (Box == "CreateNavigationCheck") {
-        CreateNavigationCheckClick();
-    } else if (Box == "UseSubDirsCheck") {
-        UseSubDirsCheckClick();
-    } else if (Box == "InternetCheck" || Box == "LocalCheck") {
-        InternetLocalCheck();
-    } else if (Box == "ConvertCheck") {
-        ConvertCheckClick();
-    } else if (Box == "GenerateShadowCheck") {
-        GenerateShadowCheckClick();
+    using Handler = void (THTMLAssistentController::*)();
+    static const std::map<std::string, Handler> handlers = {
+        {"TabIndexCheck", &THTMLAssistentController::TabIndexCheckClick},
+        {"PicturePageCheck", &THTMLAssistentController::PicturePageCheckClick},
+        {"ShowThumbNailsCheck", &THTMLAssistentController::ShowThumbNailsCheckClick},
+        {"ShowPicNamesCheck", &THTMLAssistentController::ShowPicNamesCheckClick},
+        {"PicShowBorderCheck", &THTMLAssistentController::PicShowBorderCheckClick},
+        {"CreateNavigationCheck", &THTMLAssistentController::CreateNavigationCheckClick},
+        {"UseSubDirsCheck", &THTMLAssistentController::UseSubDirsCheckClick},
+        {"InternetCheck", &THTMLAssistentController::InternetLocalCheck},
+        {"LocalCheck", &THTMLAssistentController::InternetLocalCheck},
+        {"ConvertCheck", &THTMLAssistentController::ConvertCheckClick},
+        {"GenerateShadowCheck", &THTMLAssistentController::GenerateShadowCheckClick},
+    };
+    if (const auto it = handlers.find(Box); it != handlers.end()) {
+        (this->*(it->second))();
     }
 }
 
