@@ -269,7 +269,7 @@ void MainWindowController::WinBackGroundBtnClick() {
 }
 
 void MainWindowController::HilfeClick() {
-    Guarded([] { ShowHelp(HelpContents); });
+    Guarded([] { ShowContents(); });
 }
 
 void MainWindowController::TipdesTagesClick() {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/message_service.h"
+
 namespace vistrel {
 
 namespace {
@@ -31,6 +33,14 @@ void SetHelpService(HelpService* service) {
 
 bool ShowHelp(int context) {
     return Help().ShowHelp(context);
+}
+
+void ShowPageHelp(int context) {
+    if (context == 0) {
+        ShowMessage(NoHelpText);
+    } else {
+        ShowContext(context);
+    }
 }
 
 std::string HelpPageFileName(const std::string& helpFolder, int context) {

@@ -17,6 +17,8 @@ public:
     virtual ~HelpService() = default;
     // Shows the page of a context (HelpContents for the contents); false when there is none.
     virtual bool ShowHelp(int context) = 0;
+    // The program ends: whatever the help keeps open may go. Pages in the browser stay.
+    virtual void Quit() {}
 };
 
 // The service in use; without one installed, nothing is shown and the request is noted on
@@ -26,6 +28,20 @@ HelpService& Help();
 void SetHelpService(HelpService* service);
 
 bool ShowHelp(int context);
+// The help's own names for what a window asks of it: one topic, the contents, the end.
+inline bool ShowContext(int context) {
+    return ShowHelp(context);
+}
+inline bool ShowContents() {
+    return ShowHelp(HelpContents);
+}
+inline void QuitHelp() {
+    Help().Quit();
+}
+
+// The help button of a window with pages: the page's topic, or NoHelpText for a page
+// without one (context 0).
+void ShowPageHelp(int context);
 
 // The page of a context in a help folder (with its trailing '/'): "index.html" for the
 // contents, "N.html" for context N; empty when that file does not exist.

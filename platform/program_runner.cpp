@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -57,14 +59,19 @@ bool WaitUntil(pid_t pid, int& status, std::chrono::steady_clock::time_point dea
     }
 }
 
-// Standard input, output and error on /dev/null; signals as a fresh program has them.
+// Standard input, output and error on /dev/null, or the output into a file of ours;
+// signals as a fresh program has them.
 class SpawnSetup {
 public:
-    SpawnSetup() {
+    explicit SpawnSetup(int outputFd = -1) {
         posix_spawn_file_actions_init(&actions_);
         posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (outputFd >= 0) {
+            posix_spawn_file_actions_adddup2(&actions_, outputFd, STDOUT_FILENO);
+        } else {
+            posix_spawn_file_actions_adddup2(&actions_, STDERR_FILENO, STDOUT_FILENO);
+        }
         posix_spawnattr_init(&attributes_);
         sigset_t none;
         sigemptyset(&none);
@@ -118,8 +125,10 @@ std::string FindProgram(const std::string& name) {
     return {};
 }
 
-ProgramResult RunProgram(const std::vector<std::string>& arguments,
-                         std::chrono::milliseconds timeout) {
+namespace {
+
+ProgramResult Run(const std::vector<std::string>& arguments, std::chrono::milliseconds timeout,
+                  int outputFd) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     if (arguments.empty()) {
         return {ProgramResult::Status::NotStarted, EINVAL};
@@ -134,7 +143,7 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments,
     }
     argv.push_back(nullptr);
 
-    const SpawnSetup setup;
+    const SpawnSetup setup(outputFd);
     pid_t pid = -1;
     const int error = posix_spawn(&pid, program.c_str(), setup.Actions(), setup.Attributes(),
                                   argv.data(), environ);
@@ -152,6 +161,40 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments,
         return {ProgramResult::Status::Exited, WEXITSTATUS(status)};
     }
     return {ProgramResult::Status::Signalled, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+}
+
+} // namespace
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds timeout) {
+    return Run(arguments, timeout, -1);
+}
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds timeout, std::string& output) {
+    output.clear();
+    // An anonymous file rather than a pipe: the program never waits for us to read.
+    const int fd = ::memfd_create("program-output", MFD_CLOEXEC);
+    if (fd < 0) {
+        return {ProgramResult::Status::NotStarted, errno};
+    }
+    const ProgramResult result = Run(arguments, timeout, fd);
+    if (::lseek(fd, 0, SEEK_SET) == 0) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (output.size() < MaxProgramOutput && (got = ::read(fd, buffer, sizeof buffer)) != 0) {
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                break;
+            }
+            output.append(buffer, std::min<size_t>(static_cast<size_t>(got),
+                                                   MaxProgramOutput - output.size()));
+        }
+    }
+    ::close(fd);
+    return result;
 }
 
 } // namespace vistrel

@@ -4,6 +4,7 @@
 // change what runs; waited for at most a time limit.
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,13 @@ std::string FindProgram(const std::string& name);
 // still running after timeout is killed; either way it is reaped before this returns.
 ProgramResult RunProgram(const std::vector<std::string>& arguments,
                          std::chrono::milliseconds timeout);
+
+// The most of a program's output that RunProgram keeps.
+constexpr size_t MaxProgramOutput = size_t{1} << 20;
+
+// As above, with the program's standard output (its first MaxProgramOutput bytes) in output;
+// standard error still goes to /dev/null.
+ProgramResult RunProgram(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds timeout, std::string& output);
 
 } // namespace vistrel

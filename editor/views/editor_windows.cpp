@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "editor/views/editor_dialogs.h"
 #include "editor/views/qx_form.h"
 #include "engine/views/show_form.h"
 #include "engine/views/speed_chg_form.h"
@@ -33,6 +34,7 @@ bool QtEditorWindows::PlayFile(const std::string& FileName) {
 
 void QtEditorWindows::CreateMainWindow(const std::string& StartFileName) {
     mainWindow_ = new TQXForm();
+    new EditorDialogs(*mainWindow_);
     mainWindow_->Controller().StartFileName = StartFileName;
     main_ = mainWindow_.data();
 }

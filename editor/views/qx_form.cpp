@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-#include "editor/html/views/html_assistent_form.h"
+#include "editor/views/about_form.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/main_glyphs.h"
 #include "editor/views/qt_picture_list.h"
@@ -73,14 +73,11 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
     pictures_ = std::make_unique<QtPictureList>(*PicListBox);
     MainWindowView& view = *this;
     controller_ = std::make_unique<MainWindowController>(view, *pictures_);
-    controller_->Hooks.HTMLAssistent1Click = [this] {
-        RunHTMLAssistent(*pictures_,
-                         controller_->Untitled ? std::string() : controller_->ShowFileName, this);
-    };
     FormCreate();
 }
 
 TQXForm::~TQXForm() {
+    QuitHelp();
     controller_.reset();
     pictures_.reset();
     SetHelpService(nullptr);
@@ -515,6 +512,11 @@ void TQXForm::RunShow(TVistrel& Document) {
     show->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(show.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The info window of the editor; the show leaves its place above all others meanwhile.
+    show->Controller().OnInfo = [show] {
+        TAboutForm about(show.data());
+        about.exec();
+    };
     show->StartShow(&Document, true);
     show->show();
     if (show) {
@@ -525,10 +527,8 @@ void TQXForm::RunShow(TVistrel& Document) {
 void TQXForm::ShowLogo() {
     // The logo's time counts from its creation, before the info picture is loaded.
     auto* logo = new TLogoForm();
-    TImage picture;
-    picture.resize(400, 300);
-    LoadPictureIntoImage(AppDir + "Vistrel.jpg", "", picture);
-    logo->ShowLogo(picture.Picture.Bitmap());
+    const TAboutForm about;
+    logo->ShowLogo(about.AboutImage->Picture.Bitmap());
     // Also without a window manager, which hands the focus back.
     activateWindow();
 }

@@ -4,11 +4,24 @@
 
 #include "editor/editor_run.h"
 #include "editor/parameters.h"
+#include "editor/views/desktop_wallpaper.h"
 #include "editor/views/editor_windows.h"
-#include "editor/wallpaper_from_show.h"
 #include "platform/qt/desktop_application.h"
+#include "platform/wallpaper_service.h"
 
 namespace vistrel {
+
+namespace {
+
+class WallpaperInstalled {
+public:
+    explicit WallpaperInstalled(WallpaperService& service) { SetWallpaperService(&service); }
+    ~WallpaperInstalled() { SetWallpaperService(nullptr); }
+    WallpaperInstalled(const WallpaperInstalled&) = delete;
+    WallpaperInstalled& operator=(const WallpaperInstalled&) = delete;
+};
+
+} // namespace
 
 int VistrelMain(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "Vistrel";
@@ -18,8 +31,10 @@ int VistrelMain(int argc, char** argv) {
     arguments.insert(arguments.end(), app.Arguments().begin(), app.Arguments().end());
     return RunShowingErrors(
         [&arguments] {
+            DesktopWallpaperService desktop;
+            const WallpaperInstalled installed(desktop);
             QtEditorWindows windows;
-            NoShowWallpaper wallpaper;
+            DesktopShowWallpaper wallpaper;
             return RunEditor(Parameters(arguments), windows, wallpaper);
         },
         EditorExitFailed);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/help_service.h"
+
 namespace vistrel {
 
 namespace {
@@ -80,8 +82,17 @@ int QtMessageService::Show(const MessageRequest& request) {
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const auto& b : Buttons()) {
-        if (request.buttons & b.flag) {
-            QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+        if (!(request.buttons & b.flag)) {
+            continue;
+        }
+        QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+        if (b.flag == mbHelp) {
+            // Help opens the box's topic and leaves the box open for its answer.
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            const int context = request.helpContext;
+            QObject::connect(button, &QAbstractButton::clicked, &box,
+                             [context] { ShowContext(context); });
+        } else {
             results.emplace_back(button, b.result);
         }
     }

@@ -47,9 +47,6 @@ protected:
     bool event(QEvent* event) override;
 };
 
-// The text of the version label: the format "Version %s%s" with the version and release.
-std::string PlayerVersionText(const std::string& Version, const std::string& Release);
-
 // The info window while one exists, or nullptr.
 extern TPlayerAboutForm* PlayerAboutForm;
 

@@ -53,6 +53,18 @@ TEST(RunProgram, HandsEachArgumentOverAsItIsWithoutAShell) {
               1);
 }
 
+TEST(RunProgram, KeepsTheStandardOutputWhenAskedButNotTheErrors) {
+    std::string output = "alt";
+    EXPECT_TRUE(
+        RunProgram({"sh", "-c", "echo eins; echo zwei >&2; echo drei"}, 10s, output).Succeeded());
+    EXPECT_EQ(output, "eins\ndrei\n");
+    // Far more than a pipe holds, and the program does not wait for a reader.
+    EXPECT_TRUE(RunProgram({"head", "-c", "3000000", "/dev/zero"}, 10s, output).Succeeded());
+    EXPECT_EQ(output.size(), MaxProgramOutput);
+    EXPECT_EQ(RunProgram({"kein-solches-programm-da"}, 10s, output).status, Status::NotStarted);
+    EXPECT_EQ(output, "");
+}
+
 TEST(FindProgram, LooksInTheAbsoluteFoldersOfPathForExecutableFiles) {
     testing::TempDir dir;
     const std::string runnable = dir.write("bin/werkzeug", "#!/bin/sh\n");

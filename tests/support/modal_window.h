@@ -2,11 +2,13 @@
 // Acting inside a modal window's event loop, so that a window that does not show, or does
 // not close by itself, fails its test instead of hanging it.
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -31,6 +33,43 @@ inline void FailIfStillOpenAfterAMinute(QWidget* window) {
         ADD_FAILURE() << "the window did not close by itself";
         window->close();
     });
+}
+
+// Runs act with the next modal window that matches once it shows, for a modal window that
+// a command opens itself. None within a minute is a failure.
+inline void WhenModalMatching(std::function<bool(QWidget& modal)> matches,
+                              std::function<void(QWidget& modal)> act) {
+    auto* poll = new QTimer(qApp);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, end, matches = std::move(matches), act = std::move(act)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         const bool shown =
+                             modal != nullptr && modal->isVisible() && matches(*modal);
+                         if (!shown && std::chrono::steady_clock::now() < end) {
+                             return;
+                         }
+                         poll->stop();
+                         poll->deleteLater();
+                         if (shown) {
+                             act(*modal);
+                         } else {
+                             ADD_FAILURE() << "no modal window showed";
+                         }
+                     });
+    poll->start(5);
+}
+
+// The next modal window other than outer.
+inline void WhenModal(std::function<void(QWidget& modal)> act, QWidget* outer = nullptr) {
+    WhenModalMatching([outer](QWidget& modal) { return &modal != outer; }, std::move(act));
+}
+
+// The next modal window of a class.
+template <class Window> void WhenModalOf(std::function<void(Window& modal)> act) {
+    WhenModalMatching(
+        [](QWidget& modal) { return dynamic_cast<Window*>(&modal) != nullptr; },
+        [act = std::move(act)](QWidget& modal) { act(dynamic_cast<Window&>(modal)); });
 }
 
 } // namespace vistrel::testing

@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 namespace vistrel {
@@ -17,6 +19,11 @@ template <class Control> Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
+
+// Help by control as the option dialogs have it (Shift+F1, then a click), without the
+// title bar's button; F1 opens the help of the control with the focus, else the context
+// Fallback gives, else says there is none.
+void EnableDialogHelp(QWidget& window, std::function<int()> Fallback = {});
 
 // Sizes a dialog laid out by Qt's layouts: at least the size the window was designed for,
 // wider where a text needs it, and tall enough for every word-wrapped text at that width

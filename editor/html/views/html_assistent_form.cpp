@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +24,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
 #include <algorithm>
 #include <climits>
@@ -38,6 +36,8 @@
 #include "editor/html/views/jpeg_compress_prefs_form.h"
 #include "editor/html/views/navigation_links_form.h"
 #include "editor/html/views/thumbnail_size_form.h"
+#include "editor/small_editor.h"
+#include "editor/views/editor_form.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
 #include "engine/views/image_control.h"
@@ -45,6 +45,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
+#include "platform/qt/context_help.h"
 #include "platform/qt/qt_timer.h"
 
 namespace vistrel {
@@ -160,6 +161,21 @@ THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowF
         view, List, ShowFileName, std::make_unique<QtTimer>(), DocumentsFolder().toStdString());
     BuildPages();
     Wire();
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (const int context =
+                THTMLAssistentController::HelpContext(widget->objectName().toStdString())) {
+            SetHelpContext(*widget, context);
+        }
+    }
+    // F1 without a control's help: the help of the page's first control that has one.
+    EnableDialogHelp(*this, [this] {
+        for (QWidget* widget : PageControl->currentWidget()->findChildren<QWidget*>()) {
+            if (const int context = HelpContextOf(widget)) {
+                return context;
+            }
+        }
+        return 0;
+    });
     Refresh();
     FitWindow(*this, kClientWidth, kClientHeight);
 }
@@ -679,33 +695,6 @@ void THTMLAssistent::CloseWindow() {
     }
 }
 
-void THTMLAssistent::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
-        QWhatsThis::enterWhatsThisMode();
-        return;
-    }
-    if (event->key() == Qt::Key_F1) {
-        // The help of the control with the focus, else of the page's first control that has one.
-        int context = 0;
-        if (QWidget* focused = focusWidget()) {
-            context = THTMLAssistentController::HelpContext(focused->objectName().toStdString());
-        }
-        if (context == 0) {
-            for (QWidget* widget : PageControl->currentWidget()->findChildren<QWidget*>()) {
-                context = THTMLAssistentController::HelpContext(widget->objectName().toStdString());
-                if (context != 0) {
-                    break;
-                }
-            }
-        }
-        if (context == 0 || !ShowHelp(context)) {
-            ShowMessage(NoHelpText);
-        }
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool THTMLAssistent::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ExLinkLabel && event->type() == QEvent::MouseButtonPress) {
         controller_->ExLinkLabelMouseDown();
@@ -768,13 +757,19 @@ std::string THTMLAssistent::ChoosePresetToSave(const std::string& Folder) {
 }
 
 bool THTMLAssistent::EditText(std::string& Text) {
-    bool ok = false;
-    const QString text = QInputDialog::getMultiLineText(this, QStringLiteral("Editor"), QString(),
-                                                        QString::fromStdString(Text), &ok);
-    if (ok) {
-        Text = text.toStdString();
+    TSmallEditor editor(EditorForms(this));
+    editor.Caption = "Editor";
+    editor.BorderStyle = TFormBorderStyle::bsSizeable;
+    editor.Width = 400;
+    editor.Height = 260;
+    editor.ShowStatusBar = true;
+    editor.WordWrap = false;
+    editor.Text = Text;
+    if (!editor.Execute()) {
+        return false;
     }
-    return ok;
+    Text = editor.Text;
+    return true;
 }
 
 bool THTMLAssistent::EditCompression(TCompressionWord& Compression) {

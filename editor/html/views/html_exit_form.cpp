@@ -1,7 +1,6 @@
 #include "editor/html/views/html_exit_form.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,15 +45,8 @@ THTMLExitDlg::THTMLExitDlg(const TGalleryResult& Result, QWidget* parent)
     connect(StartBrowserBtn, &QPushButton::clicked, this,
             [this] { controller_.StartBrowserBtnClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { controller_.HelpBtnClick(); });
+    EnableDialogHelp(*this, [] { return THTMLExitController::HelpContext; });
     FitWindow(*this, 394, 187);
-}
-
-void THTMLExitDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        controller_.HelpBtnClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace vistrel

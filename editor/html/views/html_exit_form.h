@@ -19,9 +19,6 @@ public:
     QPushButton* StartBrowserBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     THTMLExitController controller_;
 };

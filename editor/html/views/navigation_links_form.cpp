@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/html/views/dialog_layout.h"
+#include "platform/qt/context_help.h"
 
 namespace vistrel {
 
@@ -50,6 +51,7 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
         connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
             controller_.TextChanged(which, text.toStdString());
         });
+        SetHelpContext(*edit, 711);
         auto* label = new QLabel(QString::fromUtf8(labels[i]));
         label->setBuddy(edit);
         grid->addWidget(label, i, 0);
@@ -82,6 +84,7 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
+    EnableDialogHelp(*this);
     FitWindow(*this, 396, 240);
 }
 

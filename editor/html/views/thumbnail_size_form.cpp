@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/html/views/dialog_layout.h"
+#include "platform/qt/context_help.h"
 
 namespace vistrel {
 
@@ -125,6 +126,14 @@ TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* 
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     Refresh();
+    const std::pair<QWidget*, int> contexts[] = {
+        {ThumbNailWidthEdit, 1100}, {ThumbNailHeightEdit, 1101}, {KeepProportionsCheck, 1102},
+        {ShadowCheck, 1103},        {ShadowWidthEdit, 1104},     {SetupCompressionBtn, 729},
+    };
+    for (const auto& [control, context] : contexts) {
+        SetHelpContext(*control, context);
+    }
+    EnableDialogHelp(*this);
     FitWindow(*this, 418, 284);
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+// What the two option dialogs edit: the program settings and the show settings of the
+// current document, as values the windows copy into their controls and back. Storing goes
+// in the order the dialogs' OK buttons have always used.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vistrel {
+
+class TVistrel;
+
+struct ProgramOptionValues {
+    bool SmoothScale = false;
+    bool ConfirmExit = false;
+    bool DoublePicsCheck = false;
+    bool ShowPreview = false;
+    bool KeepPreviewProportions = false;
+    bool AnimateLogo = false;
+    bool HideMouseCursor = false;
+    bool ShowErrorInShow = false;
+    bool DragFilenames = false;
+    bool DragManyPicsUseFilenames = false;
+    int32_t StdPause = 0;
+    bool StdRandomOrder = false;
+    bool StdShowFilenameInNavigationBar = false;
+    bool StdShowNoDescription = false;
+    bool StdStartFullScreen = false;
+    bool StdShowNavigationBar = false;
+    bool StdShowCommentsBox = false;
+
+    friend bool operator==(const ProgramOptionValues&, const ProgramOptionValues&) = default;
+};
+
+// The program settings as they are now.
+ProgramOptionValues LoadProgramOptions();
+// Into the program settings; LogoAnimate (when set) runs right after AnimateLogo is stored,
+// so that the main window's logo follows at once.
+void StoreProgramOptions(const ProgramOptionValues& Values,
+                         const std::function<void(bool Animate)>& LogoAnimate);
+
+struct ShowOptionValues {
+    bool RandomOrder = false;
+    int32_t Pause = 0;
+    bool ShowFilenameInNavigationBar = false;
+    bool ShowNoDescription = false;
+    bool StartFullScreen = false;
+    bool ShowNavigationBar = false;
+    bool ShowCommentsBox = false;
+    bool PlayMusic = false;
+    std::string MusicFileName;
+    bool AutoRewind = false;
+    bool UseBlendings = false;
+
+    friend bool operator==(const ShowOptionValues&, const ShowOptionValues&) = default;
+};
+
+ShowOptionValues LoadShowOptions(const TVistrel& Document);
+// The delay, then the random order through SetRandomOrder (a new play order), then the rest.
+void StoreShowOptions(const ShowOptionValues& Values, TVistrel& Document);
+
+// The music file dialog's filter (editor/dialog_filters.h).
+inline const std::string MusicFileFilter = "unerstützte Sounddateien|*.WAV;*.MID;*.RMI|"
+                                           "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|"
+                                           "Alle Dateien|*.*";
+
+// The spin edits' range.
+constexpr int32_t MinPauseValue = 1;
+constexpr int32_t MaxPauseValue = 999999999;
+
+// The help context of a page of the program settings dialog by its name: 200, 600, 900;
+// 0 for a page without help.
+int OptionsPageHelpContext(const std::string& PageName);
+// The show settings dialog's one page has context 100.
+int SlydeOptionsPageHelpContext(const std::string& PageName);
+
+} // namespace vistrel

@@ -1,0 +1,76 @@
+#include "engine/views/info_window.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <algorithm>
+
+#include "engine/views/border_label.h"
+#include "engine/views/image_control.h"
+#include "engine/views/logo_form.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/bitmap_painter.h"
+
+namespace vistrel {
+
+std::string VersionText(const std::string& Version, const std::string& Release) {
+    return "Version " + Version + Release;
+}
+
+void ShowInfoPictureLarge(QWidget* Parent, TImage& Image) {
+    auto* logo = new TLogoForm(Parent);
+    logo->LogoTimer.SetEnabled(false);
+    logo->ShowLogo(Image.Picture.Bitmap());
+}
+
+void InfoColumn::Place(QWidget& control, const QRect& design, int neededHeight) {
+    const int top = std::max(design.y() + shift_, bottom_);
+    const int height = std::max(design.height(), neededHeight);
+    control.setGeometry(design.x(), top, design.width(), height);
+    bottom_ = top + height;
+    shift_ = std::max(shift_, bottom_ - (design.y() + design.height()));
+}
+
+void InfoColumn::Beside(const QWidget& control) {
+    bottom_ = std::max(bottom_, control.y() + control.height());
+}
+
+QFrame* InfoPanel(QWidget* parent, int shadow, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+void InfoSeparator(QWidget* parent, InfoColumn& column, const QRect& design) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    column.Place(*line, QRect(design.x(), design.y(), design.width(), 2));
+}
+
+QLabel* InfoText(QWidget* parent, InfoColumn& column, const char* text, const QRect& design) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    column.Place(*label, design, label->heightForWidth(design.width()));
+    return label;
+}
+
+TBorderLabel* InfoOutlined(QWidget* parent, InfoColumn& column, const char* text, int pixelHeight,
+                           const QRect& design) {
+    auto* label = new TBorderLabel(parent);
+    label->setText(QString::fromUtf8(text));
+    QFont font(FontFamilyFor("Arial"));
+    font.setPixelSize(pixelHeight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->SetBorderColor(clNavy);
+    column.Place(*label, design, label->sizeHint().height());
+    return label;
+}
+
+} // namespace vistrel

@@ -1,0 +1,181 @@
+// The real editor under Xvfb on a GNOME desktop whose gsettings is a fake that records its
+// arguments. The wallpaper road: the show's shown picture rendered at the screen's size,
+// handed over as a file URI, the program ending by itself; a show without shown pictures
+// sets nothing. The main window: the tip at its first activation, and each item of this
+// desktop's options and help windows opened by its keys.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "engine/document/document.h"
+#include "player/demo/picture_files.h"
+#include "tests/player/player_test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_server.h"
+
+namespace vistrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+const TColor Shown = RGBColor(230, 40, 40);
+const TColor Hidden = RGBColor(40, 40, 230);
+
+class EditorOnGnome : public ::testing::Test {
+protected:
+    EditorOnGnome() {
+        std::filesystem::copy_file(VISTREL_EDITOR_PROGRAM, program.file("Vistrel"));
+        const std::string fake = tools.write(
+            "gsettings", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"" +
+                             tools.file("record") + "\"\n");
+        ::chmod(fake.c_str(), 0755);
+    }
+
+    std::string Show(const std::string& name, bool anyShown) const {
+        TVistrel show;
+        const std::pair<const char*, TColor> pictures[] = {{"versteckt.jpg", Hidden},
+                                                           {"gezeigt.jpg", Shown}};
+        for (const auto& [file, colour] : pictures) {
+            SavePictureFile(SolidBitmap(200, 100, colour), shows.file(file));
+            TPicInfoObject entry;
+            entry.FileName = file;
+            entry.ShowImage = anyShown && colour == Shown;
+            entry.BgColor = clBlack;
+            show.Add(entry);
+        }
+        const std::string file = shows.file(name);
+        EXPECT_TRUE(show.SaveToFile(file));
+        return file;
+    }
+
+    std::unique_ptr<ChildProcess> Start(const std::string& argument) {
+        const char* path = std::getenv("PATH");
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{program.file("Vistrel"), argument},
+            EnvironmentOnDisplay(x.Display(), {{"XDG_CONFIG_HOME", config.path().string()},
+                                               {"XDG_DATA_HOME", data.path().string()},
+                                               {"XDG_CURRENT_DESKTOP", "GNOME"},
+                                               {"PATH", tools.path().string() + ":" +
+                                                            (path ? path : "/usr/bin:/bin")}}));
+    }
+
+    int Run(const std::string& show) {
+        const std::optional<int> code = Start("-b" + show)->WaitForExit(15s);
+        return code ? *code : -1;
+    }
+
+    // How many of the program's windows with the title are on the screen.
+    std::ptrdiff_t VisibleWindows(const ChildProcess& editor, const std::string& title) const {
+        try {
+            const std::vector<uint8_t> ids =
+                RunForOutput({"xdotool", "search", "--all", "--onlyvisible", "--pid",
+                              std::to_string(editor.Pid()), "--name", title},
+                             EnvironmentWith({{"DISPLAY", x.Display()}}), 20s);
+            return std::count(ids.begin(), ids.end(), '\n');
+        } catch (const std::runtime_error&) {
+            return 0; // none
+        }
+    }
+
+    std::string Record() const {
+        return std::filesystem::exists(tools.file("record")) ? ReadFileBytes(tools.file("record"))
+                                                             : "";
+    }
+
+    XvfbServer x{ScreenWidth, ScreenHeight};
+    TempDir program;
+    TempDir config;
+    TempDir data;
+    TempDir shows;
+    TempDir tools;
+};
+
+TEST_F(EditorOnGnome, TheShownPictureBecomesTheWallpaperWithoutAWord) {
+    EXPECT_EQ(Run(Show("Schau mit Bild.vsq", true)), 0);
+    const std::string bmp = data.file("Vistrel/Vistrel - Hintergrundbild.bmp");
+    const std::string uri =
+        "'file://" + data.path().string() + "/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'";
+    EXPECT_EQ(Record(), "set\norg.gnome.desktop.background\npicture-uri\n" + uri +
+                            "\nset\norg.gnome.desktop.background\npicture-uri-dark\n" + uri + "\n");
+    const QImage wallpaper(QString::fromStdString(bmp));
+    ASSERT_EQ(wallpaper.size(), QSize(ScreenWidth, ScreenHeight));
+    // Zoomed with its proportions and centred: the screen's width, a band in the middle.
+    const QColor middle = wallpaper.pixelColor(512, 384);
+    EXPECT_NEAR(middle.red(), GetRValue(Shown), 12);
+    EXPECT_NEAR(middle.blue(), GetBValue(Shown), 12);
+    EXPECT_EQ(wallpaper.pixelColor(512, 10), QColor(Qt::black));
+
+    std::filesystem::remove(tools.file("record"));
+    EXPECT_EQ(Run(Show("Schau ohne Bild.vsq", false)), 0);
+    EXPECT_EQ(Record(), "");
+}
+
+TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
+    std::filesystem::create_directories(config.file("Velm-Software/Vistrel"));
+    config.write("Velm-Software/Vistrel/2.0.reg",
+                 "\"LogoPause\"=dword:00000001\n\"ConfirmExit\"=dword:00000000\n");
+    auto editor = Start(Show("Zwei.vsq", true));
+    const std::string main = "^Vistrel \\[Zwei\\.vsq\\]$";
+    WaitForWindow(x.Display(), *editor, "^Tipp des Tages$");
+    PressKeys(x.Display(), *editor, "^Tipp des Tages$", {"Escape"});
+    PressKeys(x.Display(), *editor, main, {"ctrl+b"});
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (Record().find("picture-uri-dark") == std::string::npos &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_NE(Record().find("/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'"), std::string::npos);
+
+    struct Item {
+        std::vector<std::string> keys;
+        std::string window;
+    };
+    const Item items[] = {
+        {{"alt+o", "p"}, "^Einstellungen$"},
+        {{"alt+o", "v"}, "^Vistrel-Einstellungen$"},
+        {{"alt+o", "d", "e"}, "^Desktop-Hintergrundbild - Einstellungen$"},
+        // Alt+H is also the colour button's: the help menu is the one right of the options.
+        {{"alt+o", "Right", "i"}, "^Info$"},
+        {{"alt+o", "Right", "Up", "Up", "Return"}, "^Vistrel 3\\.0$"},
+        {{"ctrl+F1"}, "^Tipp des Tages$"},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.window);
+        PressKeys(x.Display(), *editor, main, item.keys);
+        WaitForWindow(x.Display(), *editor, item.window);
+        PressKeys(x.Display(), *editor, item.window, {"Escape"});
+    }
+    // The show's info key, in the show.
+    PressKeys(x.Display(), *editor, main, {"ctrl+w"});
+    PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"i"});
+    WaitForWindow(x.Display(), *editor, "^Info$");
+    PressKeys(x.Display(), *editor, "^Info$", {"Escape"});
+    // The show's window comes back above the others as a new window: Esc once it is there.
+    const auto showEnd = std::chrono::steady_clock::now() + 20s;
+    while (VisibleWindows(*editor, "^Velm-Software Vistrel$") > 0 &&
+           std::chrono::steady_clock::now() < showEnd) {
+        if (VisibleWindows(*editor, "^Info$") == 0) {
+            PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"Escape"});
+        }
+    }
+    EXPECT_EQ(VisibleWindows(*editor, "^Velm-Software Vistrel$"), 0);
+
+    PressKeys(x.Display(), *editor, main, {"alt+F4"});
+    EXPECT_EQ(editor->WaitForExit(20s), 0);
+}
+
+} // namespace
+} // namespace vistrel::testing
