@@ -2,7 +2,6 @@
 // and writes its 24-bit result as OUTDIR/<file name>.ppm (binary P6), so that the results
 // can be compared with other decoders'. A metafile is drawn into a white 24-bit bitmap of
 // its size first. One line per file with its LoadPicture result.
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "bench/offscreen_application.h"
 #include "engine/pictures/picture_loader.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -72,11 +72,7 @@ int Decode(const std::vector<std::string>& args) {
         return 2;
     }
     // Metafiles draw text, and text needs fonts and therefore an application (off screen).
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "vistrel-bench";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const OffscreenApplication application;
     const std::filesystem::path folder = args[0];
     int failures = 0;
     for (size_t i = 1; i < args.size(); ++i) {

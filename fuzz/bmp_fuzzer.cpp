@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             declared.emplace(dib->Width, dib->Height);
         }
     }
-    TSmoothBitmap bitmap;
-    return FuzzPicture(declared, bitmap, [&] { bitmap.LoadFromStream(bytes); });
+    return FuzzPicture<TSmoothBitmap>(declared,
+                                      [&](TSmoothBitmap& bitmap) { bitmap.LoadFromStream(bytes); });
 }

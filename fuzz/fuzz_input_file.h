@@ -1,12 +1,14 @@
 #pragma once
 // A temporary file that holds one fuzz input, for code that reads from a file name only.
-// Made once per run and removed when the run ends.
+// Made once per run and removed when the run ends; in memory (/dev/shm) where there is such
+// a folder, since a disk file rewritten for every input costs more than the input's decoding.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace vistrel {
@@ -15,8 +17,12 @@ class FuzzInputFile {
 public:
     // The extension matters to code that picks a reader by the file name.
     explicit FuzzInputFile(const std::string& extension = "") {
-        name_ =
-            (std::filesystem::temp_directory_path() / "vistrel-fuzz-XXXXXX").string() + extension;
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path folder = std::filesystem::is_directory(memory, error)
+                                                 ? memory
+                                                 : std::filesystem::temp_directory_path();
+        name_ = (folder / "vistrel-fuzz-XXXXXX").string() + extension;
         const int fd = mkstemps(name_.data(), static_cast<int>(extension.size()));
         if (fd < 0) {
             std::abort();

@@ -1,5 +1,6 @@
 // libFuzzer target: icon files with BMP and PNG entries.
 #include "fuzz/picture_fuzz_target.h"
+#include "fuzz/png_chunk_crcs.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/png_decode.h"
@@ -43,7 +44,15 @@ FuzzSize LargestEntry(std::span<const uint8_t> d) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::span<const uint8_t> bytes(data, size);
-    TIcon icon;
-    return FuzzPicture(LargestEntry(bytes), icon, [&] { icon.LoadFromStream(bytes); });
+    std::vector<uint8_t> file(data, data + size);
+    const std::span<const uint8_t> bytes(file);
+    // PNG entries with their checksums set right, so that mutations reach their pixels.
+    for (size_t i = 0; i < FuzzLe16(bytes, 4) && 6 + 16 * (i + 1) <= size; ++i) {
+        const size_t offset = FuzzLe32(bytes, 6 + 16 * i + 12);
+        if (offset < size && IsPNG(bytes.subspan(offset))) {
+            FixPngChunkCrcs(file, offset);
+        }
+    }
+    return FuzzPicture<TIcon>(LargestEntry(bytes),
+                              [&](TIcon& icon) { icon.LoadFromStream(bytes); });
 }

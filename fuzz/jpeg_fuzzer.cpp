@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const EInvalidGraphic&) {
         // the image refuses it as well
     }
-    TJPEGImage jpeg;
-    return FuzzPicture(declared, jpeg, [&] {
+    return FuzzPicture<TJPEGImage>(declared, [&](TJPEGImage& jpeg) {
         jpeg.LoadFromStream(bytes);
         jpeg.SetScale(static_cast<TJPEGScale>(size % 4));
         jpeg.SetSmoothing(size / 4 % 2 == 0);

@@ -8,6 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Both sides are 16 bits wide, the differences taken modulo 65536.
     const int64_t width = (FuzzLe16(bytes, 8) - FuzzLe16(bytes, 4) + 1) & 0xFFFF;
     const int64_t height = (FuzzLe16(bytes, 10) - FuzzLe16(bytes, 6) + 1) & 0xFFFF;
-    TPCXImage pcx;
-    return FuzzPicture(FuzzSize({width, height}), pcx, [&] { pcx.LoadFromStream(bytes); });
+    return FuzzPicture<TPCXImage>(FuzzSize({width, height}),
+                                  [&](TPCXImage& pcx) { pcx.LoadFromStream(bytes); });
 }

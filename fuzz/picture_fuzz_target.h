@@ -1,30 +1,48 @@
 #pragma once
 // What the raster picture fuzzers share: decode the bytes with one picture class and, when
-// that succeeds, turn the result into a 24-bit smooth bitmap as LoadPicture does, then
-// draw it small (as a preview) and partly outside a bitmap. Only the exceptions the
+// that succeeds, draw the picture stretched and partly outside a bitmap, convert it as
+// LoadPicture does and draw the result small (as a preview). Only the exceptions the
 // picture classes document may come out; anything else ends the run as a finding.
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
+#include "engine/pictures/picture_loader.h"
 #include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/picture.h"
 
 namespace vistrel {
 
-// The product accepts pictures of up to TBitmap::MaxPixels (2^28) pixels, which a file of a
-// few bytes can declare; decoding one takes gigabytes and minutes, beyond libFuzzer's
-// memory limit. The fuzzers refuse pictures above this size by their header instead.
-constexpr uint64_t FuzzMaxPixels = uint64_t{1} << 20;
+// Two bands of declared picture sizes. The normal band takes pictures of up to
+// FuzzMaxPixels, small enough that every input is decoded, converted and drawn in well
+// under a millisecond, so the fuzzer reaches depth. VISTREL_FUZZ_BAND=large takes only the
+// larger ones, up to and beyond the product's limit of TBitmap::MaxPixels: run it with
+// libFuzzer's -malloc_limit_mb and -rss_limit_mb, so that a picture which takes more memory
+// than its bytes can justify is a finding.
+constexpr uint64_t FuzzMaxPixels = uint64_t{1} << 16;
 
-inline bool WithinFuzzLimit(int64_t width, int64_t height) {
-    return width >= 0 && height >= 0 &&
-           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= FuzzMaxPixels;
+inline bool FuzzLargeBand() {
+    static const bool large = [] {
+        const char* band = std::getenv("VISTREL_FUZZ_BAND");
+        return band != nullptr && std::string_view(band) == "large";
+    }();
+    return large;
+}
+
+// Whether a picture of this size belongs to the running band.
+inline bool InFuzzBand(int64_t width, int64_t height) {
+    const bool small =
+        width >= 0 && height >= 0 &&
+        static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= FuzzMaxPixels;
+    return small != FuzzLargeBand();
 }
 
 // Little-endian header fields, zero past the end.
@@ -35,53 +53,53 @@ inline uint32_t FuzzLe32(std::span<const uint8_t> d, size_t at) {
     return FuzzLe16(d, at) | (FuzzLe16(d, at + 2) << 16);
 }
 
-// LoadPicture's conversion of a decoded picture, then the draws every shown picture gets.
-inline void ConvertAndDraw(const TGraphic& graphic) {
-    TSmoothBitmap converted;
-    if (auto* smooth = dynamic_cast<const TSmoothBitmap*>(&graphic)) {
-        converted.Assign(*smooth);
-    } else {
-        converted.SetSize(graphic.GetWidth(), graphic.GetHeight());
-        converted.SetPixelFormat(pf24bit);
-        converted.Canvas().Draw(0, 0, graphic);
-    }
-    converted.SetPixelFormat(pf24bit);
-
+// The draws a decoded picture gets: its own stretched draw, then LoadPicture's conversion
+// and the converted picture drawn smoothly and plainly.
+inline void ConvertAndDraw(TPicture& picture) {
     TBitmap preview;
     preview.SetPixelFormat(pf24bit);
     preview.SetSize(64, 48);
-    preview.Canvas().StretchDraw(Rect(0, 0, 64, 48), converted);
-    // Partly outside the bitmap, stretched the other way, plainly and smoothly.
-    preview.Canvas().StretchDraw(Rect(-20, 10, 30, 200), graphic);
-    converted.Smooth = false;
-    preview.Canvas().StretchDraw(Rect(50, -7, 3, 40), converted);
+    // Partly outside the bitmap, stretched the other way.
+    preview.Canvas().StretchDraw(Rect(-20, 10, 30, 200), *picture.Graphic());
+    ConvertLoadedPicture(picture);
+    auto* converted = picture.As<TSmoothBitmap>();
+    if (converted == nullptr) {
+        std::abort(); // every raster picture ends as a smooth bitmap
+    }
+    converted->Smooth = true;
+    preview.Canvas().StretchDraw(Rect(0, 0, 64, 48), *converted);
+    converted->Smooth = false;
+    preview.Canvas().StretchDraw(Rect(50, -7, 3, 40), *converted);
 }
 
-// Runs decode (which fills the graphic) and, when it succeeds, the conversion. The pixel
-// size, when the header gives one, is checked against the fuzzers' own limit first.
+// Runs decode on a new Graphic and, when it succeeds, the draws. A size the header gives
+// is checked against the band first; in the normal band the decoded size is as well.
 using FuzzSize = std::optional<std::pair<int64_t, int64_t>>;
 
-template <class Decode> int FuzzPicture(FuzzSize declaredSize, TGraphic& graphic, Decode&& decode) {
-    if (declaredSize && !WithinFuzzLimit(declaredSize->first, declaredSize->second)) {
+template <class Graphic, class Decode> int FuzzPicture(FuzzSize declaredSize, Decode&& decode) {
+    if (declaredSize && !InFuzzBand(declaredSize->first, declaredSize->second)) {
         return 0;
     }
+    auto graphic = std::make_unique<Graphic>();
     try {
-        decode();
+        decode(*graphic);
     } catch (const EInvalidGraphic&) {
         return 0;
     } catch (const EOutOfMemory&) {
         return 0;
     }
-    // Where the header could not say, the decoded size is checked before anything is drawn.
-    if (!WithinFuzzLimit(graphic.GetWidth(), graphic.GetHeight())) {
+    if ((!declaredSize || !FuzzLargeBand()) &&
+        !InFuzzBand(graphic->GetWidth(), graphic->GetHeight())) {
         return 0;
     }
+    TPicture picture;
+    picture.SetGraphic(std::move(graphic));
     try {
-        ConvertAndDraw(graphic);
+        ConvertAndDraw(picture);
     } catch (const EInvalidGraphic&) {
         // a picture that decodes when first drawn (JPEG) may fail then
     } catch (const EOutOfMemory&) {
-        // LoadPicture keeps the unconverted picture
+        // LoadPicture reports it as result 2
     }
     return 0;
 }

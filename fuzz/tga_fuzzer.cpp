@@ -5,7 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vistrel;
     const std::span<const uint8_t> bytes(data, size);
-    TTGAImage tga;
-    return FuzzPicture(FuzzSize({FuzzLe16(bytes, 12), FuzzLe16(bytes, 14)}), tga,
-                       [&] { tga.LoadFromStream(bytes); });
+    return FuzzPicture<TTGAImage>(FuzzSize({FuzzLe16(bytes, 12), FuzzLe16(bytes, 14)}),
+                                  [&](TTGAImage& tga) { tga.LoadFromStream(bytes); });
 }

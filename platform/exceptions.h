@@ -37,6 +37,14 @@ public:
     using Exception::Exception;
 };
 
+// A picture that declares more pixels than its data can hold, even at its format's best
+// compression, or more than a bitmap may take. It is not a readable picture; a file of
+// several pictures (an icon) tries no further entry after it.
+class EPictureTooLarge : public EInvalidGraphic {
+public:
+    using EInvalidGraphic::EInvalidGraphic;
+};
+
 // A text that cannot be converted to a number.
 class EConvertError : public Exception {
 public:

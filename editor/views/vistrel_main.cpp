@@ -6,6 +6,8 @@
 #include "editor/parameters.h"
 #include "editor/views/desktop_wallpaper.h"
 #include "editor/views/editor_windows.h"
+#include "editor/wallpaper_from_show.h"
+#include "engine/views/screen_resolution.h"
 #include "platform/qt/desktop_application.h"
 #include "platform/wallpaper_service.h"
 
@@ -27,6 +29,8 @@ int VistrelMain(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "Vistrel";
     DesktopApplication app(argc, argv, EditorTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vistrel.png")));
+    // The measurement units start at the screen's resolution.
+    ReadScreenResolution();
     std::vector<std::string> arguments = {program};
     arguments.insert(arguments.end(), app.Arguments().begin(), app.Arguments().end());
     return RunShowingErrors(

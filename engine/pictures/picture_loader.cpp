@@ -63,14 +63,18 @@ void LoadAndConvert(const std::string& name, TPicture& picture) {
             jpeg->SetScale(PreviewScaleFor(jpeg->GetWidth(), jpeg->GetHeight()));
         }
     }
-    ConvertToSmoothBitmap(picture);
-    if (auto* smooth = picture.As<TSmoothBitmap>()) {
+    ConvertLoadedPicture(picture);
+}
+
+} // namespace
+
+void ConvertLoadedPicture(TPicture& Picture) {
+    ConvertToSmoothBitmap(Picture);
+    if (auto* smooth = Picture.As<TSmoothBitmap>()) {
         smooth->Smooth = SmoothScale;
         smooth->SetPixelFormat(pf24bit);
     }
 }
-
-} // namespace
 
 uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName,
                     TPicture& Picture) {

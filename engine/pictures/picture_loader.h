@@ -28,6 +28,12 @@ enum : uint8_t {
 uint8_t LoadPicture(const std::string& FileName, const std::string& ShowFileName,
                     TPicture& Picture);
 
+// What LoadPicture makes of a picture once its file is read: a picture that is neither a
+// smooth bitmap nor a metafile is drawn into a white 24-bit smooth bitmap that replaces it;
+// a smooth bitmap then gets Smooth := SmoothScale and 24 bits per pixel. Raises what drawing
+// raises (EOutOfMemory, EInvalidGraphic for a JPEG that fails to decode).
+void ConvertLoadedPicture(TPicture& Picture);
+
 // Replaces the picture by the error picture of a LoadPicture result: a white bitmap with
 // both diagonals and two centred text lines ("Alles"/"OK", "Bild ist zu"/"groß.", and
 // "Bild kann nicht"/"geladen werden!" for every other code).

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -59,6 +60,14 @@ void BlendScreen::paintEvent(QPaintEvent* event) {
     const QRegion rest = QRegion(area).subtracted(QRegion(screen_.rect()));
     for (const QRect& r : rest) {
         p.fillRect(r, palette().color(backgroundRole()));
+    }
+}
+
+void BlendScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize kept = screen_.size().boundedTo(size());
+    if (kept != screen_.size()) {
+        screen_ = screen_.copy(QRect(QPoint(0, 0), kept));
     }
 }
 

@@ -22,6 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The held image shrinks with the widget: after a large picture shown at its own size
+    // it would otherwise keep that size for the rest of the show.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Grows the held image to cover the widget and the rectangle, keeping what it shows.

@@ -1,13 +1,12 @@
 #include "engine/views/logo_form.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 
 #include "engine/settings/settings.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
 #include "platform/graphics/bitmap.h"
 
@@ -55,11 +54,7 @@ void TLogoForm::ShowLogo(const TBitmap& Bitmap) {
     setFixedSize(w, h);
     LogoPanel->setGeometry(0, 0, w, h);
     LogoImage->setGeometry(Bevel, Bevel, Bitmap.Width(), Bitmap.Height());
-    // Signed: a picture larger than the screen overhangs it on both sides alike.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - w) / 2, area.y() + (area.height() - h) / 2);
-    }
+    CentreOnScreen(*this);
     exec(); // frees the window on return
 }
 

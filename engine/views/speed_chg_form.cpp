@@ -1,17 +1,16 @@
 #include "engine/views/speed_chg_form.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 
 #include <algorithm>
 
 #include "engine/document/document.h"
 #include "engine/show/delay_text.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
@@ -83,10 +82,7 @@ TSpeedChgForm::~TSpeedChgForm() {
 int TSpeedChgForm::Execute(TVistrel& Show) {
     show_ = &Show;
     FormActivate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
     const int result = exec();
     show_ = nullptr;
     return result;

@@ -343,9 +343,17 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     if (IsIndexed(format_) && palette_.empty()) {
         palette_ = DefaultPaletteFor(format_);
     }
-    TBitmap old(*this);
+    // The old pixels move aside rather than being copied: only the kept corner is copied.
+    TBitmap old(std::move(*this));
+    format_ = old.format_;
+    palette_ = old.palette_;
     // Direct-colour pixels come white from the allocation; the rest FillWhite finishes.
-    Allocate(width, height, format_, IsIndexed(format_) ? 0 : 0xFF);
+    try {
+        Allocate(width, height, format_, IsIndexed(format_) ? 0 : 0xFF);
+    } catch (...) {
+        *this = std::move(old);
+        throw;
+    }
     FillWhite();
     const int32_t w = std::min(width_, old.width_);
     const int32_t h = std::min(height_, old.height_);
@@ -358,7 +366,13 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
     if (format == format_) {
         return;
     }
-    TBitmap old(*this);
+    // A device bitmap is stored as 24 bits: only the name changes.
+    if ((format == pfDevice && format_ == pf24bit) || (format == pf24bit && format_ == pfDevice)) {
+        format_ = format;
+        return;
+    }
+    TBitmap old(std::move(*this));
+    format_ = old.format_;
     std::vector<TPaletteEntry> palette =
         IsIndexed(format) ? DefaultPaletteFor(format) : std::vector<TPaletteEntry>{};
     // An indexed picture keeps its own palette when it goes to a larger indexed format.
@@ -366,7 +380,12 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
         StorageBitsOf(format) >= StorageBitsOf(old.format_)) {
         palette = old.palette_;
     }
-    Allocate(old.width_, old.height_, format);
+    try {
+        Allocate(old.width_, old.height_, format);
+    } catch (...) {
+        *this = std::move(old);
+        throw;
+    }
     palette_ = std::move(palette);
     // A picture without pixels may still be millions of pixels wide or tall: nothing to do.
     if (GetEmpty()) {

@@ -21,9 +21,19 @@ constexpr uint32_t BI_ALPHABITFIELDS = 6;
 constexpr size_t FileHeaderSize = 14;
 constexpr size_t InfoHeaderSize = 40;
 
+constexpr const char* InvalidBitmap = "Bitmap ist ungültig";
+
 [[noreturn]] void Invalid() {
-    throw EInvalidGraphic("Bitmap ist ungültig");
+    throw EInvalidGraphic(InvalidBitmap);
 }
+
+// A picture its data cannot hold: not readable either.
+[[noreturn]] void TooLarge() {
+    throw EPictureTooLarge(InvalidBitmap);
+}
+
+// The most pixels one run-length packet of two bytes gives.
+constexpr uint64_t PixelsPerPacket = 255;
 
 size_t CheckedAdd(size_t a, size_t b) {
     size_t r;
@@ -265,7 +275,7 @@ RowLayout CheckUncompressedRows(std::span<const uint8_t> d, const DibLayout& l, 
     const size_t needed =
         CheckedAdd(CheckedMul(static_cast<size_t>(l.Height) - 1, rows.Stride), rows.Used);
     if (d.size() - bitsOffset < needed) {
-        Invalid();
+        Invalid(); // cut rather than too large: an icon goes on to its other entries
     }
     return rows;
 }
@@ -384,9 +394,12 @@ size_t ReadDIB(std::span<const uint8_t> d, const DibLayout& l, size_t paletteCou
     if (indexed) {
         palette = ReadPalette(d, l, std::min(paletteCount, size_t{1} << l.BitCount));
     }
-    if (static_cast<uint64_t>(l.Width) * static_cast<uint64_t>(l.Height) > TBitmap::MaxPixels ||
-        bitsOffset > d.size()) {
+    const uint64_t pixels = static_cast<uint64_t>(l.Width) * static_cast<uint64_t>(l.Height);
+    if (bitsOffset > d.size()) {
         Invalid();
+    }
+    if (pixels > TBitmap::MaxPixels) {
+        TooLarge();
     }
     // Everything is checked before the bitmap is made, so a short file cannot make us
     // allocate a large one.
@@ -398,6 +411,10 @@ size_t ReadDIB(std::span<const uint8_t> d, const DibLayout& l, size_t paletteCou
         size_t length = d.size() - bitsOffset;
         if (l.SizeImage != 0) {
             length = std::min<size_t>(length, l.SizeImage);
+        }
+        // Even runs of 255 pixels in every packet (one packet spare) cannot cover more.
+        if (pixels > (length / 2 + 1) * PixelsPerPacket) {
+            TooLarge();
         }
         end = bitsOffset + length;
     } else if (!empty) {

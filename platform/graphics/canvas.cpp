@@ -107,6 +107,19 @@ void TCanvas::FillRect(const TRect& rect) {
     }
 }
 
+void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const TRect r = Rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    const int32_t w = std::max(Pen.Width, 1);
+    FillRect(Rect(r.Left + w, r.Top + w, r.Right - w, r.Bottom - w));
+    const TBrush brush = Brush;
+    Brush = TBrush{Pen.Color, bsSolid};
+    FillRect(Rect(r.Left, r.Top, r.Right, std::min(r.Top + w, r.Bottom)));
+    FillRect(Rect(r.Left, std::max(r.Bottom - w, r.Top), r.Right, r.Bottom));
+    FillRect(Rect(r.Left, r.Top, std::min(r.Left + w, r.Right), r.Bottom));
+    FillRect(Rect(std::max(r.Right - w, r.Left), r.Top, r.Right, r.Bottom));
+    Brush = brush;
+}
+
 void TCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {
     graphic.Draw(*this, Bounds(x, y, graphic.GetWidth(), graphic.GetHeight()));
 }

@@ -71,6 +71,9 @@ public:
 
     // Fills with the brush colour; a clear brush fills nothing.
     void FillRect(const TRect& rect);
+    // The rectangle outlined with the pen (its width drawn inside) and filled with the
+    // brush unless clear; the right and bottom edges lie outside, as in the Windows API.
+    void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // The graphic at its own size with its top-left corner at (x, y).
     void Draw(int32_t x, int32_t y, const TGraphic& graphic);
     // The graphic scaled into the rectangle (its class decides how).

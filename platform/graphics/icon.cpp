@@ -1,6 +1,7 @@
 #include "platform/graphics/icon.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -136,9 +137,18 @@ TBGRAImage DecodeBitmapEntry(std::span<const uint8_t> dib) {
 TBGRAImage ReadICO(std::span<const uint8_t> data) {
     std::vector<Entry> entries = ReadDirectory(data);
     std::stable_sort(entries.begin(), entries.end(), ShownBefore);
+    // Many entries may point at the same data: each place is decoded once. A picture too
+    // large for its data or for memory ends the search; the others would be tried in vain,
+    // or take as long.
+    std::set<const uint8_t*> tried;
     for (const Entry& e : entries) {
+        if (!tried.insert(e.Data.data()).second) {
+            continue;
+        }
         try {
             return e.Png ? DecodePNG(e.Data, InvalidIcon) : DecodeBitmapEntry(e.Data);
+        } catch (const EPictureTooLarge&) {
+            break;
         } catch (const EInvalidGraphic&) {
             // try the next entry
         }

@@ -182,6 +182,11 @@ struct CompressStruct {
     unsigned long size = 0;
 };
 
+uint64_t RoundUp(uint64_t value, int step) {
+    const auto s = static_cast<uint64_t>(std::max(step, 1));
+    return (value + s - 1) / s * s;
+}
+
 class Decompression : public Session {
 public:
     Decompression(std::span<const uint8_t> data, const TProgressEvent& progress)
@@ -194,11 +199,42 @@ public:
         Attach(reinterpret_cast<jpeg_common_struct*>(&info));
     }
 
-    void ReadHeader() {
+    // Reads the header and refuses a picture beyond the pixel limit, or larger than the data
+    // can hold: every block of every component takes at least one bit of the first scan
+    // that holds it (no Huffman code is shorter).
+    void ReadHeader(size_t dataBytes) {
         Run([&] { jpeg_read_header(&info, TRUE); });
         if (static_cast<uint64_t>(info.image_width) * info.image_height > TBitmap::MaxPixels) {
-            throw EInvalidGraphic("JPEG-Fehler #" + std::to_string(JERR_IMAGE_TOO_BIG));
+            throw EPictureTooLarge("JPEG-Fehler #" + std::to_string(JERR_IMAGE_TOO_BIG));
         }
+        uint64_t blocks = 0;
+        for (int c = 0; c < info.num_components; ++c) {
+            const jpeg_component_info& component = info.comp_info[c];
+            blocks += uint64_t{component.width_in_blocks} * component.height_in_blocks;
+        }
+        if (blocks > uint64_t{dataBytes} * 8) {
+            throw EPictureTooLarge("JPEG-Fehler #" + std::to_string(JWRN_JPEG_EOF));
+        }
+    }
+
+    // What libjpeg may allocate for the picture: a file of several scans keeps every
+    // coefficient of the picture, as many as its header declares and no more, and a few
+    // megabytes serve the rest. Beyond that the library stops with an error instead.
+    void LimitMemory() {
+        constexpr long WorkingBytes = 16L << 20;
+        bool multipleScans = false;
+        Run([&] { multipleScans = jpeg_has_multiple_scans(&info); });
+        uint64_t coefficients = 0;
+        if (multipleScans) {
+            for (int c = 0; c < info.num_components; ++c) {
+                const jpeg_component_info& component = info.comp_info[c];
+                const uint64_t columns =
+                    RoundUp(component.width_in_blocks, component.h_samp_factor);
+                const uint64_t rows = RoundUp(component.height_in_blocks, component.v_samp_factor);
+                coefficients += columns * rows * sizeof(JBLOCK);
+            }
+        }
+        info.mem->max_memory_to_use = WorkingBytes + static_cast<long>(coefficients);
     }
 
 private:
@@ -250,7 +286,7 @@ void CMYKToBGR(const uint8_t* cmyk, uint8_t* bgr, JDIMENSION width, bool inverte
 TJPEGHeader ReadJPEGHeader(std::span<const uint8_t> data) {
     const TProgressEvent none;
     Decompression d(data, none);
-    d.ReadHeader();
+    d.ReadHeader(data.size());
     bool progressive = false;
     d.Run([&] { progressive = jpeg_has_multiple_scans(&d.info); });
     return TJPEGHeader{static_cast<int32_t>(d.info.image_width),
@@ -260,7 +296,8 @@ TJPEGHeader ReadJPEGHeader(std::span<const uint8_t> data) {
 void DecodeJPEG(std::span<const uint8_t> data, const TJPEGDecodeOptions& options, TBitmap& out,
                 const TProgressEvent& progress) {
     Decompression d(data, progress);
-    d.ReadHeader();
+    d.ReadHeader(data.size());
+    d.LimitMemory();
     jpeg_decompress_struct& info = d.info;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
@@ -270,15 +307,16 @@ void DecodeJPEG(std::span<const uint8_t> data, const TJPEGDecodeOptions& options
     info.do_block_smoothing = options.Smoothing ? TRUE : FALSE;
     d.Run([&] { jpeg_calc_output_dimensions(&info); });
 
+    d.Started();
+    // A file of several scans is read whole here: one that ends early fails before the
+    // picture's bitmap exists.
+    d.Run([&] { jpeg_start_decompress(&info); });
     out.SetSize(0, 0);
     out.SetPixelFormat(pf24bit);
     out.SetSize(static_cast<int32_t>(info.output_width), static_cast<int32_t>(info.output_height));
     std::vector<uint8_t> cmykRow(cmyk ? static_cast<size_t>(info.output_width) * 4 : 0);
     const bool inverted = info.saw_Adobe_marker;
-
-    d.Started();
     d.Run([&] {
-        jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
             uint8_t* target = out.ScanLine(static_cast<int32_t>(info.output_scanline));
             JSAMPROW row = cmyk ? cmykRow.data() : target;

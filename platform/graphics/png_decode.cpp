@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/exceptions.h"
@@ -71,14 +72,35 @@ std::optional<TPNGSize> PeekPNGHeader(std::span<const uint8_t> data) {
     return TPNGSize{static_cast<int32_t>(width), static_cast<int32_t>(height), depth * channels};
 }
 
+bool PNGDataCanHold(uint64_t dataBytes, uint32_t width, uint32_t height, int bitsPerPixel) {
+    constexpr uint64_t BestRatio = 1032;
+    const uint64_t bits = uint64_t{width} * static_cast<uint32_t>(std::max(bitsPerPixel, 0));
+    const uint64_t rowBytes = 1 + bits / 8 + (bits % 8 != 0);
+    uint64_t raw = 0;
+    uint64_t room = 0;
+    if (__builtin_mul_overflow(rowBytes, uint64_t{height}, &raw)) {
+        return false;
+    }
+    return __builtin_mul_overflow(dataBytes, BestRatio, &room) || raw <= room;
+}
+
 TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage) {
-    ImageReader reader;
-    png_image& image = reader.Image();
-    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+    const std::optional<TPNGSize> size = PeekPNGHeader(data);
+    if (!size) {
         throw EInvalidGraphic(invalidMessage);
     }
-    const uint64_t pixels = static_cast<uint64_t>(image.width) * image.height;
-    if (image.width == 0 || image.height == 0 || pixels > TBitmap::MaxPixels) {
+    const uint64_t pixels =
+        static_cast<uint64_t>(size->Width) * static_cast<uint64_t>(size->Height);
+    if (pixels > TBitmap::MaxPixels ||
+        !PNGDataCanHold(data.size(), static_cast<uint32_t>(size->Width),
+                        static_cast<uint32_t>(size->Height), size->BitsPerPixel)) {
+        throw EPictureTooLarge(invalidMessage);
+    }
+    ImageReader reader;
+    png_image& image = reader.Image();
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()) ||
+        image.width != static_cast<uint32_t>(size->Width) ||
+        image.height != static_cast<uint32_t>(size->Height)) {
         throw EInvalidGraphic(invalidMessage);
     }
     image.format = PNG_FORMAT_BGRA;

@@ -26,8 +26,13 @@ struct TPNGSize {
 };
 std::optional<TPNGSize> PeekPNGHeader(std::span<const uint8_t> data);
 
+// Whether PNG data of this many bytes can hold a picture of this size and depth: its rows,
+// a filter byte each, shrink at best about 1032:1 in zlib's stream.
+bool PNGDataCanHold(uint64_t dataBytes, uint32_t width, uint32_t height, int bitsPerPixel);
+
 // Decodes a whole PNG picture; raises EInvalidGraphic with the given message for data libpng
-// cannot read or a picture beyond the bitmap's pixel limit.
+// cannot read, EPictureTooLarge with it for a picture beyond the bitmap's pixel limit or
+// beyond what the data can hold.
 TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage);
 
 } // namespace vistrel

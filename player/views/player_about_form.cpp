@@ -10,6 +10,7 @@
 #include "engine/maker_site.h"
 #include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"

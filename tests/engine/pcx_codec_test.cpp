@@ -291,15 +291,15 @@ TEST(PCXRead, MissingDataReadsAsZeros) {
     EXPECT_EQ(RowStart(two, 1, 4), (Bytes{6, 0, 0, 0}));
     EXPECT_EQ(RowStart(two, 2, 4), (Bytes{0, 0, 0, 0}));
 
-    // A header that promises far more than the file holds.
+    // A header that promises far more than runs of 63 bytes could make of the file.
     PCXFile big;
     big.bits = 1;
     big.planes = 255;
     big.ymax = 0xFFFE;
     big.bytesPerLine = 0xFFFF;
-    const TBitmap tall = Decoded(big.Build());
-    EXPECT_EQ(tall.Height(), 0xFFFF);
-    EXPECT_EQ(tall.ScanLine(0xFFFE)[0], 0);
+    TBitmap untouched;
+    EXPECT_FALSE(ReadPCXFile(big.Build(), untouched));
+    EXPECT_EQ(untouched.Height(), 0);
 }
 
 TBitmap EightBit(int32_t width, const std::vector<Bytes>& rows) {

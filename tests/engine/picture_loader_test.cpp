@@ -15,6 +15,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/metafile/metafile.h"
 #include "platform/graphics/picture.h"
+#include "tests/engine/picture_bombs.h"
 #include "tests/engine/png_fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -171,6 +172,33 @@ TEST_F(LoadPictureTest, AJPEGCutInItsScanIsNotReadable) {
     dir.write("cut.jpg", std::string(data.begin(), data.end()));
     TPicture picture;
     EXPECT_EQ(LoadPicture(dir.file("cut.jpg"), "", picture), LoadPictureNotReadable);
+}
+
+TEST_F(LoadPictureTest, TinyFilesDeclaringHugeSizesAreNotReadable) {
+    for (const testing::PictureBomb& bomb : testing::PictureBombs()) {
+        dir.write(bomb.fileName, std::string(bomb.bytes.begin(), bomb.bytes.end()));
+        TPicture picture;
+        EXPECT_EQ(LoadPicture(dir.file(bomb.fileName), "", picture), LoadPictureNotReadable)
+            << bomb.fileName << ", " << bomb.bytes.size() << " bytes";
+    }
+}
+
+TEST_F(LoadPictureTest, RunLengthAndTargaFilesCutToHalfStillLoad) {
+    TPCXImage pcx;
+    pcx.Assign(Quarters(pf24bit, 64, 64));
+    TTGAImage tga;
+    tga.Assign(Quarters(pf24bit, 64, 64));
+    for (TGraphic* graphic : std::initializer_list<TGraphic*>{&pcx, &tga}) {
+        std::vector<uint8_t> data;
+        graphic->SaveToStream(data);
+        data.resize(data.size() / 2);
+        const std::string name = std::string("cut.") + (graphic == &pcx ? "pcx" : "tga");
+        dir.write(name, std::string(data.begin(), data.end()));
+        TPicture picture;
+        ASSERT_EQ(LoadPicture(dir.file(name), "", picture), LoadPictureOK) << name;
+        EXPECT_EQ(picture.Width(), 64) << name;
+        EXPECT_EQ(picture.Height(), 64) << name;
+    }
 }
 
 TEST_F(LoadPictureTest, RunningOutOfMemoryWhileConvertingIsResultTwo) {

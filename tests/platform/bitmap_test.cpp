@@ -159,6 +159,32 @@ TEST(Canvas, FillAndBlockCopyAreClipped) {
     EXPECT_EQ(target.GetPixel(3, 3), source.GetPixel(1, 1));
 }
 
+TEST(Canvas, RectangleLeavesOutItsRightAndBottomEdge) {
+    TBitmap target = MakeBitmap(pf24bit, 6, 5);
+    TCanvas& canvas = target.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clBlue;
+    canvas.Rectangle(1, 1, 5, 4);
+    // Outline on columns 1 and 4 and rows 1 and 3, the inside filled, the rest untouched.
+    const char* expected[] = {"......", ".rrrr.", ".rbbr.", ".rrrr.", "......"};
+    for (int32_t y = 0; y < 5; ++y) {
+        for (int32_t x = 0; x < 6; ++x) {
+            const char c = expected[y][x];
+            EXPECT_EQ(target.GetPixel(x, y), c == 'r'   ? clRed
+                                             : c == 'b' ? clBlue
+                                                        : clWhite)
+                << x << "," << y;
+        }
+    }
+    // A clear brush leaves the inside as it was.
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Color = clBlack;
+    canvas.Rectangle(0, 0, 6, 5);
+    EXPECT_EQ(target.GetPixel(5, 4), clBlack);
+    EXPECT_EQ(target.GetPixel(2, 2), clBlue);
+    EXPECT_EQ(target.GetPixel(1, 1), clRed);
+}
+
 TEST(Canvas, StretchTakesTheNearestPixel) {
     TBitmap source = MakeBitmap(pf24bit, 2, 1);
     source.SetPixel(0, 0, clRed);

@@ -169,6 +169,15 @@ TEST(Icon, AnEntryThatCannotBeDecodedGivesWayToTheNext) {
     EXPECT_EQ(FirstPixel(icon), clBlue);
 }
 
+TEST(Icon, AnEntryTooLargeForItsDataEndsTheSearch) {
+    std::vector<uint8_t> huge = SolidPng(64, 64, false, clRed);
+    huge[18] = 0x40; // over 16000 pixels wide, in a few hundred bytes
+    TIcon icon;
+    EXPECT_THROW(icon.LoadFromStream(BuildICO({huge, SolidEntry(16, 16, 4, clBlue)})),
+                 EInvalidGraphic);
+    EXPECT_TRUE(icon.GetEmpty());
+}
+
 TEST(Icon, DamagedFilesAreInvalidAndKeepTheOldIcon) {
     const std::vector<uint8_t> good = BuildICO({SolidEntry(16, 16, 4, clBlue)});
     auto patched = [&](size_t at, std::vector<uint8_t> bytes) {

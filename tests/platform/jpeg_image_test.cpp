@@ -93,6 +93,18 @@ TEST(JPEGImage, BaselineAndProgressiveRoundTripWithinATolerance) {
     }
 }
 
+TEST(JPEGImage, AProgressivePictureWhoseCoefficientsOutgrowTheWorkingMemoryStillDecodes) {
+    // 3000 x 2000 at 4:2:0 keeps 18 MB of coefficients while its scans are read.
+    TBitmap white;
+    white.SetPixelFormat(pf24bit);
+    white.SetSize(3000, 2000);
+    TJPEGImage jpeg;
+    jpeg.LoadFromStream(Encoded(white, 75, true));
+    const TBitmap back = Decoded(jpeg);
+    EXPECT_EQ(back.Width(), 3000);
+    EXPECT_EQ(back.GetPixel(2999, 1999), clWhite);
+}
+
 TEST(JPEGImage, QualityIsKeptAsSetAndZeroEncodesAsOne) {
     const TBitmap picture = Gradient(32, 32);
     TJPEGImage jpeg;

@@ -19,6 +19,8 @@ constexpr PaletteColor DefaultColors[16] = {{0, 0, 0},    {0, 0, 32},  {0, 32, 0
                                             {63, 0, 0},   {63, 0, 63}, {63, 63, 0}, {63, 63, 63}};
 
 constexpr uint8_t TrailerMarker = 12;
+// The longest run one code byte gives.
+constexpr uint64_t MaxRun = 63;
 
 // How a decoded scan line is kept: only the bytes the bitmap row takes are stored.
 enum class LineLayout {
@@ -226,6 +228,14 @@ bool PCXCodec::ReadPCXFile(std::span<const uint8_t> file, TBitmap& bitmap) {
     const int32_t width = Header.Width();
     const int32_t height = Header.Height();
     CheckPictureSize(Header.Width(), Header.Height());
+    // The best a run gives is 63 bytes for two: a file too short to cover every plane of
+    // every row that way is not this picture.
+    const uint64_t planeBytes = (uint64_t{Header.Width()} * Header.BitsPerPixel + 7) / 8;
+    const uint64_t pictureBytes = planeBytes * Header.NPlanes * Header.Height();
+    const uint64_t dataBytes = file.size() - std::min(file.size(), HeaderSize);
+    if (pictureBytes > (dataBytes / 2 + 1) * MaxRun) {
+        return false;
+    }
 
     if (Header.Version == 3) {
         std::copy(std::begin(DefaultColors), std::end(DefaultColors), &Table[0]);

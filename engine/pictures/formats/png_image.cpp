@@ -1,13 +1,10 @@
 #include "engine/pictures/formats/png_image.h"
 
+#include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <optional>
-
-#include "platform/replacement_file.h"
-
-#include <png.h>
-
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -17,6 +14,8 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/png_decode.h"
+#include "platform/replacement_file.h"
 
 namespace vistrel {
 
@@ -28,9 +27,10 @@ struct FileCloser {
 };
 using PngFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// A picture no bitmap could hold is refused before anything is decoded; libpng checks
-// each side against this limit itself.
-constexpr png_uint_32 MaxSide = static_cast<png_uint_32>(TBitmap::MaxPixels);
+// libpng checks each side against this limit itself: its own default, or the bitmap's
+// pixel limit where that is smaller.
+constexpr png_uint_32 MaxSide =
+    static_cast<png_uint_32>(std::min<uint64_t>(PNG_USER_WIDTH_MAX, TBitmap::MaxPixels));
 
 // Height × Width × bytes per pixel, or nothing when that overflows or exceeds what a
 // bitmap may hold.
@@ -100,8 +100,10 @@ struct RowLayout {
 // skips only libpng's own frames.
 
 // Reads the header chunks and asks for the transforms that turn every kind of PNG into
-// 8-bit red, green, blue with an optional inverted alpha.
-bool ReadHeaderWithTransforms(png_structp png, png_infop info, std::FILE* file, RowLayout* out) {
+// 8-bit red, green, blue with an optional inverted alpha. A picture beyond the pixel limit,
+// or larger than the file's bytes can hold, is refused here, before any row is allocated.
+bool ReadHeaderWithTransforms(png_structp png, png_infop info, std::FILE* file, uint64_t fileBytes,
+                              RowLayout* out) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -114,7 +116,8 @@ bool ReadHeaderWithTransforms(png_structp png, png_infop info, std::FILE* file, 
     int bitDepth = 0;
     int colorType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
-    if (uint64_t{width} * uint64_t{height} > TBitmap::MaxPixels) {
+    if (uint64_t{width} * uint64_t{height} > TBitmap::MaxPixels ||
+        !PNGDataCanHold(fileBytes, width, height, bitDepth * png_get_channels(png, info))) {
         return false;
     }
 
@@ -183,8 +186,13 @@ bool Decode(std::FILE* file, TPngImage& image) {
     if (structs.info == nullptr) {
         return false;
     }
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0) {
+        return false;
+    }
     RowLayout layout;
-    if (!ReadHeaderWithTransforms(structs.png, structs.info, file, &layout)) {
+    if (!ReadHeaderWithTransforms(structs.png, structs.info, file,
+                                  static_cast<uint64_t>(status.st_size), &layout)) {
         return false;
     }
     if (layout.width == 0 || layout.bitDepth != 8) {
@@ -314,38 +322,47 @@ void TPngImage::DrawOnCanvas(TCanvas& canvas, const TRect& rect) const {
     if (!HasPixels() || (BytesPerPixel != 3 && BytesPerPixel != 4)) {
         return;
     }
-    const auto width = static_cast<int32_t>(Width);
-    const auto height = static_cast<int32_t>(Height);
+    // Blended straight into the target's rows (through one row of B,G,R,X where the target
+    // has another format), so that no third copy of the picture is made.
+    TBitmap& target = canvas.Bitmap();
+    const int64_t left = std::max<int64_t>(rect.Left, 0);
+    const int64_t top = std::max<int64_t>(rect.Top, 0);
+    const int64_t right = std::min<int64_t>(int64_t{rect.Left} + Width, target.Width());
+    const int64_t bottom = std::min<int64_t>(int64_t{rect.Top} + Height, target.Height());
+    if (left >= right || top >= bottom) {
+        return;
+    }
     const size_t bytesPerPixel = static_cast<size_t>(BytesPerPixel);
-
-    // The background under the picture, so that the alpha can blend over it.
-    TBitmap work;
-    work.SetPixelFormat(pf24bit);
-    work.SetSize(width, height);
-    work.Canvas().CopyFrom(canvas.Bitmap(), Bounds(rect.Left, rect.Top, width, height),
-                           TPoint{0, 0});
-
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* source = Rows[y];
-        uint8_t* target = work.ScanLine(y);
-        for (int32_t x = 0; x < width; ++x, source += bytesPerPixel, target += 3) {
+    const int targetBits = target.StorageBits();
+    const bool direct = targetBits == 24 || targetBits == 32;
+    const size_t targetStep = direct ? static_cast<size_t>(targetBits / 8) : 4;
+    std::vector<uint8_t> row(direct ? 0 : static_cast<size_t>(target.Width()) * 4);
+    for (int64_t y = top; y < bottom; ++y) {
+        const auto targetRow = static_cast<int32_t>(y);
+        const uint8_t* source = Rows[static_cast<size_t>(y - rect.Top)] +
+                                static_cast<size_t>(left - rect.Left) * bytesPerPixel;
+        if (!direct) {
+            target.ReadRowBGRX(targetRow, row.data());
+        }
+        uint8_t* out = (direct ? target.ScanLine(targetRow) : row.data()) +
+                       static_cast<size_t>(left) * targetStep;
+        for (int64_t x = left; x < right; ++x, source += bytesPerPixel, out += targetStep) {
             const uint8_t red = source[0];
             const uint8_t green = source[1];
             const uint8_t blue = source[2];
-            if (bytesPerPixel == 3) {
-                target[0] = blue;
-                target[1] = green;
-                target[2] = red;
-                continue;
-            }
             // Inverted alpha: 0 takes the picture's colour, 255 keeps the background.
-            const unsigned a = source[3];
-            target[0] = static_cast<uint8_t>((target[0] * a + blue * (255 - a)) / 255);
-            target[1] = static_cast<uint8_t>((target[1] * a + green * (255 - a)) / 255);
-            target[2] = static_cast<uint8_t>((target[2] * a + red * (255 - a)) / 255);
+            const unsigned a = bytesPerPixel == 3 ? 0 : source[3];
+            out[0] = static_cast<uint8_t>((out[0] * a + blue * (255 - a)) / 255);
+            out[1] = static_cast<uint8_t>((out[1] * a + green * (255 - a)) / 255);
+            out[2] = static_cast<uint8_t>((out[2] * a + red * (255 - a)) / 255);
+            if (targetStep == 4) {
+                out[3] = 0;
+            }
+        }
+        if (!direct) {
+            target.WriteRowBGRX(targetRow, row.data());
         }
     }
-    canvas.CopyFrom(work, Rect(0, 0, width, height), TPoint{rect.Left, rect.Top});
 }
 
 void TPngImage::WriteToFile(const std::string& fileName) const {

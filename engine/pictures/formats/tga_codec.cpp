@@ -28,6 +28,9 @@ bool IsRunLengthType(uint8_t type) {
     return type >= 9;
 }
 
+// The most units one run packet gives.
+constexpr uint64_t MaxPacketUnits = 128;
+
 } // namespace
 
 bool ReadTGAFile(const std::string& fileName, TBitmap& bitmap) {
@@ -252,11 +255,20 @@ bool TGACodec::ReadTGAFile(std::span<const uint8_t> file, TBitmap& bitmap) {
     }
     const int32_t width = Header.Width;
     const int32_t height = Header.Height;
-    CheckPictureSize(Header.Width, Header.Height);
     const uint8_t depth = Header.PixelDepth;
     units_ = depth == 1 ? (size_t{Header.Width} + 7) / 8 : Header.Width;
     unitBytes_ = depth <= 8 ? 1 : depth / 8;
     storedBytes_ = depth <= 8 ? 1 : 3;
+    // The format's best is a run packet: 128 units for a header byte and one unit. A file
+    // that cannot hold its rows even so is not this picture; one that ends a little early
+    // still reads as zeros, also uncompressed.
+    const uint64_t packets =
+        (uint64_t{units_} * Header.Height + MaxPacketUnits - 1) / MaxPacketUnits;
+    const uint64_t dataBytes = file.size() - std::min(file.size(), HeaderSize);
+    if (packets > dataBytes / (1 + unitBytes_) + 1) {
+        return false;
+    }
+    CheckPictureSize(Header.Width, Header.Height);
 
     bitmap.SetSize(0, 0);
     if (depth == 1) {

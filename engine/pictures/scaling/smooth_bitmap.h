@@ -45,8 +45,12 @@ public:
     void Draw(TCanvas& canvas, const TRect& rect) const override;
     const char* ClassName() const override { return "TSmoothBitmap"; }
 
-private:
+    // Whether Draw into a width x height rectangle scales bilinearly; otherwise it is the
+    // plain stretch. In the row modes a bilinear Draw never touches its canvas, so a caller
+    // that receives the rows draws the plain stretch itself where this is false.
     bool TakesSmoothPath(int64_t width, int64_t height) const;
+
+private:
     void DrawBuffered(TCanvas& canvas, const TRect& rect, int32_t width, int32_t height) const;
     void DrawRows(TCanvas& canvas, const TRect& rect, int32_t width, int32_t height) const;
 };

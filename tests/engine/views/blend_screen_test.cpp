@@ -104,5 +104,18 @@ TEST(BlendScreen, ASlideShowsTheHalfwayPictureOnTheWay) {
     EXPECT_EQ(shown.pixel(5, 20), qRgb(0, 0, 255));
 }
 
+TEST(BlendScreen, ALargePictureIsNotHeldOnceTheScreenIsSmallerAgain) {
+    BlendScreen screen;
+    screen.resize(400, 300);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ShowPlain(screen, QSize(400, 300), Qt::red);
+    EXPECT_EQ(screen.ScreenImage().size(), QSize(400, 300));
+
+    screen.resize(80, 60);
+    EXPECT_EQ(screen.ScreenImage().size(), QSize(80, 60));
+    EXPECT_EQ(Shown(screen).pixel(70, 50), qRgb(255, 0, 0));
+}
+
 } // namespace
 } // namespace vistrel

@@ -32,6 +32,7 @@ bool ExecuteWith(TJPEGCompressionDlg& dialog, std::function<void(TJPEGCompressPr
         auto* form = dynamic_cast<TJPEGCompressPrefsForm*>(QApplication::activeModalWidget());
         if (form == nullptr) {
             ADD_FAILURE() << "the window did not open";
+            QApplication::closeAllWindows();
             return;
         }
         if (QTest::qWaitForWindowExposed(form)) {
@@ -67,6 +68,19 @@ print(image.size[0], image.size[1], int(bool(image.info.get('progressive'))),
       int(list(image.quantization[0]) == expected))
 )";
 
+TEST(JPEGCompressPrefsForm, FitsItsTextsWithAndWithoutThePreview) {
+    testing::WithDesktopFonts([] {
+        for (const bool preview : {true, false}) {
+            QtJPEGCompressPrefsRunner runner;
+            TJPEGCompressionDlg dialog(runner);
+            dialog.Preview = preview;
+            ExecuteWith(dialog, [&](TJPEGCompressPrefsForm& form) {
+                EXPECT_TRUE(testing::WindowFits(form)) << "preview " << preview;
+            });
+        }
+    });
+}
+
 TEST(JPEGCompressPrefsForm, KeysBoxesAndThePreviewOfTheRealWindow) {
     QtJPEGCompressPrefsRunner runner;
     TJPEGCompressionDlg dialog(runner);
@@ -74,7 +88,6 @@ TEST(JPEGCompressPrefsForm, KeysBoxesAndThePreviewOfTheRealWindow) {
     testing::TempDir dir;
     std::string pillow;
     const bool ok = ExecuteWith(dialog, [&](TJPEGCompressPrefsForm& form) {
-        EXPECT_TRUE(testing::WindowFits(form));
         EXPECT_EQ(form.windowTitle(), QStringLiteral("JPEG-Kompression"));
         EXPECT_EQ(form.TrackBar->value(), 60);
         EXPECT_EQ(form.PercentLabel->text(), QStringLiteral("60%"));
@@ -134,7 +147,6 @@ TEST(JPEGCompressPrefsForm, WithoutThePreviewTheWindowShrinksToTheOtherPanels) {
     TJPEGCompressionDlg dialog(runner);
     dialog.Preview = false;
     const bool ok = ExecuteWith(dialog, [](TJPEGCompressPrefsForm& form) {
-        EXPECT_TRUE(testing::WindowFits(form));
         EXPECT_FALSE(form.PreviewPanel->isVisible());
         const int without = form.CompressionPanel->height() + form.ButtonPanel->height();
         EXPECT_EQ(form.height(), without);
