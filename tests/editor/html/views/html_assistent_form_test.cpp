@@ -6,9 +6,9 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
-#include "platform/help_service.h"
 #include "tests/editor/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
+#include "tests/support/recording_help.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/temp_dir.h"
@@ -38,20 +38,10 @@ namespace vistrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::RecordingHelp;
 using testing::RecordingMessages;
 using testing::RecordingShell;
 using testing::TempDir;
-
-class RecordingHelp final : public HelpService {
-public:
-    RecordingHelp() { SetHelpService(this); }
-    ~RecordingHelp() override { SetHelpService(nullptr); }
-    bool ShowHelp(int context) override {
-        contexts.push_back(context);
-        return true;
-    }
-    std::vector<int> contexts;
-};
 
 // The wizard with the dialogs of Qt and of other windows answered by the test.
 class TestWizard final : public THTMLAssistent {
