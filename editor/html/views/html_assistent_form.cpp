@@ -342,11 +342,12 @@ void THTMLAssistent::BuildPages() {
         auto* content = new QVBoxLayout;
         content->addWidget(Heading(QStringLiteral("Automatisches Konvertieren")));
         auto* convertRow = new QHBoxLayout;
-        convertRow->addWidget(Named(new QRadioButton, "ConvertCheck"), 0, Qt::AlignTop);
+        auto* convertCheck = Named(new QRadioButton, "ConvertCheck");
+        convertRow->addWidget(convertCheck, 0, Qt::AlignTop);
         auto* convertLabel = Paragraph(QStringLiteral(
             "&Folgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
         convertLabel->setObjectName(QStringLiteral("ConvertLabel"));
-        convertLabel->setBuddy(findChild<QRadioButton*>(QStringLiteral("ConvertCheck")));
+        convertLabel->setBuddy(convertCheck);
         convertLabel->installEventFilter(this);
         convertRow->addWidget(convertLabel, 1);
         content->addLayout(convertRow);
