@@ -1,10 +1,8 @@
 #include "platform/sdl_music_player.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <atomic>
 
+#include "platform/sdl_mixer_library.h"
 #include "platform/timer.h"
 
 namespace vistrel {
@@ -36,14 +34,15 @@ SdlMusicPlayer::~SdlMusicPlayer() {
 }
 
 bool SdlMusicPlayer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    mixer_ = SdlMixer();
+    if (mixer_ == nullptr || mixer_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
     // Decoders that are missing only make their files fail to open.
-    Mix_Init(MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_MID | MIX_INIT_OPUS);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_->Init(MIX_INIT_FLAC | MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_MID | MIX_INIT_OPUS);
+    if (mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        mixer_->Quit();
+        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     deviceOpen_ = true;
@@ -54,9 +53,9 @@ void SdlMusicPlayer::CloseDevice() {
     if (!deviceOpen_) {
         return;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_->CloseAudio();
+    mixer_->Quit();
+    mixer_->QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen_ = false;
 }
 
@@ -65,13 +64,13 @@ bool SdlMusicPlayer::Open(const std::string& FileName) {
     if (!OpenDevice()) {
         return false;
     }
-    music_ = Mix_LoadMUS(FileName.c_str());
+    music_ = mixer_->LoadMUS(FileName.c_str());
     if (music_ == nullptr) {
         CloseDevice();
         return false;
     }
     SongFinished.store(false);
-    Mix_HookMusicFinished(OnMusicFinished);
+    mixer_->HookMusicFinished(OnMusicFinished);
     if (poll_ != nullptr) {
         poll_->SetEnabled(true);
     }
@@ -83,23 +82,23 @@ bool SdlMusicPlayer::Play() {
         return false;
     }
     if (paused_) {
-        Mix_ResumeMusic();
+        mixer_->ResumeMusic();
         paused_ = false;
         return true;
     }
-    if (Mix_PlayingMusic()) {
+    if (mixer_->PlayingMusic()) {
         return true;
     }
     // A song that ended starts from the beginning.
-    return Mix_PlayMusic(music_, 0) == 0;
+    return mixer_->PlayMusic(music_, 0) == 0;
 }
 
 bool SdlMusicPlayer::Stop() {
     if (music_ == nullptr) {
         return false;
     }
-    if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
-        Mix_PauseMusic();
+    if (mixer_->PlayingMusic() && !mixer_->PausedMusic()) {
+        mixer_->PauseMusic();
         paused_ = true;
     }
     return true;
@@ -111,9 +110,9 @@ void SdlMusicPlayer::Close() {
     }
     if (music_ != nullptr) {
         // Halting calls the hook too; that is no end of a song.
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mixer_->HookMusicFinished(nullptr);
+        mixer_->HaltMusic();
+        mixer_->FreeMusic(music_);
         music_ = nullptr;
     }
     paused_ = false;
@@ -125,7 +124,8 @@ TMPModes SdlMusicPlayer::Mode() const {
     if (music_ == nullptr) {
         return TMPModes::mpNotReady;
     }
-    return Mix_PlayingMusic() && !Mix_PausedMusic() ? TMPModes::mpPlaying : TMPModes::mpStopped;
+    return mixer_->PlayingMusic() && !mixer_->PausedMusic() ? TMPModes::mpPlaying
+                                                            : TMPModes::mpStopped;
 }
 
 void SdlMusicPlayer::DeliverNotifications() {

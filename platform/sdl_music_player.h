@@ -15,6 +15,8 @@ struct _Mix_Music;
 
 namespace vistrel {
 
+struct SdlMixerLibrary;
+
 class TTimer;
 
 class SdlMusicPlayer final : public MusicPlayer {
@@ -42,6 +44,7 @@ private:
     void CloseDevice();
 
     TTimer* poll_;
+    const SdlMixerLibrary* mixer_ = nullptr; // set when the device first opens
     _Mix_Music* music_ = nullptr;
     bool deviceOpen_ = false;
     bool paused_ = false;

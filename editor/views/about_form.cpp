@@ -1,6 +1,5 @@
 #include "editor/views/about_form.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,13 +7,11 @@
 #include <algorithm>
 
 #include "engine/maker_site.h"
-#include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
-#include "engine/views/image_control.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"
 #include "engine/views/url_label.h"
-#include "engine/views/window_place.h"
 
 namespace vistrel {
 
@@ -29,7 +26,6 @@ constexpr int TextWidth = ClientWidth - 2 * Margin;
 constexpr int ScrollWidth = 149;
 constexpr int ButtonTop = 324;
 
-const char* const InfoPictureName = "Vistrel.jpg";
 const char* const EditorVersion = "2.0";
 const char* const EditorRelease = "18";
 const char* const MakerMail = "info@velm-software.example";
@@ -45,26 +41,16 @@ TURL* Link(QWidget* parent, InfoColumn& column, const std::string& text, const s
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TAboutForm::TAboutForm(QWidget* parent) : TInfoForm(parent, EditorVersion, EditorRelease) {
     AboutForm = this;
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("Info"));
-
     Panel1 = InfoPanel(this, QFrame::Raised, QRect());
-    ImagePanel = InfoPanel(Panel1, QFrame::Sunken, QRect(Margin, 8, 119, 95));
-    AboutImage = new TImage(ImagePanel);
-    AboutImage->setObjectName(QStringLiteral("AboutImage"));
-    AboutImage->setGeometry(1, 1, 117, 93);
-    AboutImage->Stretch = true;
-    AboutImage->OnClick = [this] { AboutImageClick(); };
+    CreateInfoPicture(Panel1, Margin, 8);
 
     InfoColumn column;
     TitleLabel = InfoOutlined(Panel1, column, "Vistrel", 40, QRect(136, 6, 204, 48));
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
     TitleLabel->setAlignment(Qt::AlignCenter);
-    VersionLabel = new QLabel(Panel1);
-    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
-    VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ReleaseLabel = new QLabel(QStringLiteral("Release: 06.05.2000"), Panel1);
     ReleaseLabel->setObjectName(QStringLiteral("ReleaseLabel"));
     ReleaseLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -95,6 +81,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     ThanksCaption = new QLabel(QStringLiteral("Vielen Dank für die Unterstützung:"), Panel1);
     ThanksCaption->setObjectName(QStringLiteral("ThanksCaption"));
     ScrollLabel = new TScrollLabel(Panel1);
+    Marquee = ScrollLabel;
     ScrollLabel->setObjectName(QStringLiteral("ScrollLabel"));
     ScrollLabel->SetInterval(100);
     ScrollLabel->SetCaption("allen Testern, die mit Geduld, Ideen und Fehlerberichten geholfen "
@@ -131,35 +118,6 @@ TAboutForm::~TAboutForm() {
     if (AboutForm == this) {
         AboutForm = nullptr;
     }
-}
-
-void TAboutForm::FormCreate() {
-    LoadPictureIntoImage(AppDir + InfoPictureName, "", *AboutImage);
-    VersionLabel->setText(QString::fromStdString(VersionText(EditorVersion, EditorRelease)));
-}
-
-void TAboutForm::FormActivate() {
-    ScrollLabel->SetActive(true);
-}
-
-void TAboutForm::FormClose() {
-    ScrollLabel->SetActive(false);
-}
-
-void TAboutForm::AboutImageClick() {
-    ShowInfoPictureLarge(this, *AboutImage);
-}
-
-void TAboutForm::done(int result) {
-    FormClose();
-    QDialog::done(result);
-}
-
-bool TAboutForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
-    }
-    return QDialog::event(event);
 }
 
 } // namespace vistrel

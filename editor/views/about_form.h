@@ -3,7 +3,7 @@
 // the program's name, version and release, the maker with its mail and web addresses, the
 // liability note and a marquee of thanks that runs while the window is shown.
 
-#include <QDialog>
+#include "engine/views/info_window.h"
 
 class QFrame;
 class QLabel;
@@ -12,25 +12,16 @@ class QPushButton;
 namespace vistrel {
 
 class TBorderLabel;
-class TImage;
 class TScrollLabel;
 class TURL;
 
-class TAboutForm final : public QDialog {
+class TAboutForm final : public TInfoForm {
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
     ~TAboutForm() override;
 
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void AboutImageClick();
-
     QFrame* Panel1 = nullptr;
-    QFrame* ImagePanel = nullptr;
-    TImage* AboutImage = nullptr;
     TBorderLabel* TitleLabel = nullptr;
-    QLabel* VersionLabel = nullptr;
     QLabel* ReleaseLabel = nullptr;
     TURL* MailLink = nullptr;
     TURL* SiteLink = nullptr;
@@ -38,12 +29,6 @@ public:
     QLabel* ThanksCaption = nullptr;
     TScrollLabel* ScrollLabel = nullptr;
     QPushButton* OKBtn = nullptr;
-
-    // Any way the window closes (OK, Esc, the window's close) ends here.
-    void done(int result) override;
-
-protected:
-    bool event(QEvent* event) override;
 };
 
 // The info window while one exists, or nullptr.

@@ -7,16 +7,15 @@
 #include <QVBoxLayout>
 
 #include "editor/create_folder.h"
-#include "engine/views/window_place.h"
+#include "editor/views/dialog_parts.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/message_service.h"
 
 namespace vistrel {
 
 TCreateDirDlg* CreateDirDlg = nullptr;
 
-TCreateDirDlg::TCreateDirDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TCreateDirDlg::TCreateDirDlg(QWidget* parent) : QDialog(parent, DialogBorder) {
     CreateDirDlg = this;
     setObjectName(QStringLiteral("CreateDirDlg"));
     setWindowTitle(QStringLiteral("Verzeichnis erstellen"));

@@ -12,7 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "engine/views/window_place.h"
+#include "editor/views/dialog_parts.h"
+#include "engine/views/centre_on_window.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
@@ -51,10 +52,7 @@ QPixmap BulbPicture() {
 
 } // namespace
 
-TDidYouKnowForm::TDidYouKnowForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      owner_(owner) {
+TDidYouKnowForm::TDidYouKnowForm(QWidget* owner) : QDialog(owner, DialogBorder), owner_(owner) {
     setObjectName(QStringLiteral("DidYouKnowForm"));
     setWindowTitle(QStringLiteral("Tipp des Tages"));
     auto* layout = new QVBoxLayout(this);
@@ -157,12 +155,16 @@ void TDidYouKnowForm::SetOnNextTip(std::function<void()> OnNextTip) {
     onNextTip_ = std::move(OnNextTip);
 }
 
-void TDidYouKnowForm::ShowModal() {
+void TDidYouKnowForm::FitToTips() {
     // About as wide as the tips' lines, high enough for ten of them.
     const QFontMetrics metrics(DidYouKnowEdit->font());
     DidYouKnowEdit->setMinimumSize(metrics.averageCharWidth() * 52, metrics.lineSpacing() * 10);
     adjustSize();
     setFixedSize(size());
+}
+
+void TDidYouKnowForm::ShowModal() {
+    FitToTips();
     CentreOnWindow(*this, owner_);
     exec();
 }

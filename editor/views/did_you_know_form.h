@@ -30,6 +30,9 @@ public:
     void SetOnNextTip(std::function<void()> OnNextTip) override;
     void ShowModal() override;
 
+    // Sized for the tips' lines in its font (ShowModal does it first).
+    void FitToTips();
+
     QFrame* Panel = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* DidYouKnowLabel = nullptr;

@@ -80,10 +80,4 @@ void EditorDialogs::TipdesTages(bool Force) {
     c.TipNr = tips.StartTipNr;
 }
 
-void ShowPictureFullSize(const std::string& FileName, const std::string& ShowFileName) {
-    if (PreviewForm != nullptr) {
-        PreviewForm->ShowFullSize(FileName, ShowFileName);
-    }
-}
-
 } // namespace vistrel

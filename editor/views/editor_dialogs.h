@@ -7,7 +7,6 @@
 #include <QObject>
 
 #include <memory>
-#include <string>
 
 namespace vistrel {
 
@@ -30,8 +29,5 @@ private:
     TQXForm& main_;
     std::unique_ptr<TDidYouKnow> didYouKnow_;
 };
-
-// Shows the picture full size in the run's full-size window (nothing without one).
-void ShowPictureFullSize(const std::string& FileName, const std::string& ShowFileName);
 
 } // namespace vistrel

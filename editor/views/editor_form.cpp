@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "editor/views/option_pages.h"
-#include "engine/views/window_place.h"
+#include "editor/views/dialog_parts.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
 
@@ -30,13 +30,9 @@ QWidget* Page(QTabWidget* tabs, const char* name, const char* caption, QVBoxLayo
 
 } // namespace
 
-TOptionsDlg::TOptionsDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TOptionsDlg::TOptionsDlg(QWidget* parent) : TSettingsDialog(parent, "OptionsDlg", "Einstellungen") {
     OptionsDlg = this;
-    setObjectName(QStringLiteral("OptionsDlg"));
-    setWindowTitle(QStringLiteral("Einstellungen"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = Column();
     PageControl = new QTabWidget;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layout->addWidget(PageControl);
@@ -95,14 +91,8 @@ TOptionsDlg::TOptionsDlg(QWidget* parent)
     page->addWidget(note);
     page->addStretch();
 
-    const DialogButtons buttons = AddDialogButtons(*this, layout);
-    OKBtn = buttons.OK;
-    CancelBtn = buttons.Cancel;
-    HelpBtn = buttons.Help;
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    AddButtons();
     connect(ShowPreviewCheck, &QCheckBox::toggled, this, [this] { ShowPreviewCheckClick(); });
-    EnableContextHelp(*this, [this] { HelpBtnClick(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
@@ -138,8 +128,7 @@ void TOptionsDlg::FormActivate() {
     DragFilenamesCheck->setChecked(v.DragFilenames);
     DragPicturesCheck->setChecked(!v.DragFilenames);
     DragManyPicsUseFilenamesCheck->setChecked(v.DragManyPicsUseFilenames);
-    StdPauseSpinEdit->setValue(v.StdPause);
-    shownPause_ = StdPauseSpinEdit->value();
+    stdPause_.Show(*StdPauseSpinEdit, v.StdPause);
     StdRandomOrderCheck->setChecked(v.StdRandomOrder);
     StdShowFilenameInNavigationBarCheck->setChecked(v.StdShowFilenameInNavigationBar);
     StdShowNoDescriptionCheck->setChecked(v.StdShowNoDescription);
@@ -153,7 +142,6 @@ void TOptionsDlg::ShowPreviewCheckClick() {
 }
 
 void TOptionsDlg::OKBtnClick() {
-    StdPauseSpinEdit->interpretText();
     ProgramOptionValues v = values_;
     v.SmoothScale = SmoothScaleCheck->isChecked();
     v.ConfirmExit = ConfirmExitCheck->isChecked();
@@ -165,10 +153,7 @@ void TOptionsDlg::OKBtnClick() {
     v.ShowErrorInShow = ShowErrorInShowCheck->isChecked();
     v.DragFilenames = DragFilenamesCheck->isChecked();
     v.DragManyPicsUseFilenames = DragManyPicsUseFilenamesCheck->isChecked();
-    // A stored delay the field cannot show stays unless the user changed the value.
-    if (StdPauseSpinEdit->value() != shownPause_) {
-        v.StdPause = StdPauseSpinEdit->value();
-    }
+    v.StdPause = stdPause_.Taken(*StdPauseSpinEdit);
     v.StdRandomOrder = StdRandomOrderCheck->isChecked();
     v.StdShowFilenameInNavigationBar = StdShowFilenameInNavigationBarCheck->isChecked();
     v.StdShowNoDescription = StdShowNoDescriptionCheck->isChecked();

@@ -2,11 +2,10 @@
 // The program settings dialog: three pages of the program settings, loaded once per
 // showing and stored only by OK; its help opens the topic of the active page.
 
-#include <QDialog>
-
 #include <functional>
 
 #include "editor/option_values.h"
+#include "editor/views/dialog_parts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -19,7 +18,7 @@ class QWidget;
 
 namespace vistrel {
 
-class TOptionsDlg final : public QDialog {
+class TOptionsDlg final : public TSettingsDialog {
 public:
     explicit TOptionsDlg(QWidget* parent = nullptr);
     ~TOptionsDlg() override;
@@ -30,8 +29,8 @@ public:
     void FormCreate();
     void FormActivate();
     void ShowPreviewCheckClick();
-    void OKBtnClick();
-    void HelpBtnClick();
+    void OKBtnClick() override;
+    void HelpBtnClick() override;
 
     // Switches the main window's logo animation when OK stores AnimateLogo.
     std::function<void(bool Animate)> LogoAnimate;
@@ -58,13 +57,10 @@ public:
     QCheckBox* StdShowNavigationBarCheck = nullptr;
     QCheckBox* StdShowCommentsBoxCheck = nullptr;
     QCheckBox* StdShowFilenameInNavigationBarCheck = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
 
 private:
     ProgramOptionValues values_;
-    int32_t shownPause_ = 0;
+    PauseInSpinEdit stdPause_;
 };
 
 // The program settings dialog of the run, or nullptr.

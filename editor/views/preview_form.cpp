@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
-#include "engine/views/window_place.h"
 
 namespace vistrel {
 
@@ -42,10 +42,10 @@ TPreviewForm::~TPreviewForm() {
     }
 }
 
-int TPreviewForm::ShowFullSize(const std::string& FileName, const std::string& ShowFileName) {
+void TPreviewForm::ShowPicture(const std::string& FileName, const std::string& ShowFileName) {
     Image1->resize(400, 300); // the size of an error picture
     LoadPictureIntoImage(FileName, ShowFileName, *Image1);
-    return Execute();
+    Execute();
 }
 
 int TPreviewForm::Execute() {

@@ -21,9 +21,10 @@ public:
     explicit TPreviewForm(QWidget* parent = nullptr);
     ~TPreviewForm() override;
 
-    // Shows this picture full size: loads it into Image1 (the error picture when it cannot
-    // be loaded) and shows the window modally.
-    int ShowFullSize(const std::string& FileName, const std::string& ShowFileName);
+    // Shows this picture full size: loads FileName (resolved against the show's file) into
+    // Image1, the error picture when it cannot be loaded, and shows the window modally;
+    // returns when it is closed. The main window's preview reaches it here.
+    void ShowPicture(const std::string& FileName, const std::string& ShowFileName);
     // Shows the window modally with the picture Image1 holds.
     int Execute();
 

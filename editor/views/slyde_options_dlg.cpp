@@ -14,11 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/views/option_pages.h"
+#include "editor/views/dialog_parts.h"
 #include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
-#include "engine/views/window_place.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
 
@@ -27,12 +27,9 @@ namespace vistrel {
 TSlydeOptionsDlg* SlydeOptionsDlg = nullptr;
 
 TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : TSettingsDialog(parent, "SlydeOptionsDlg", "Vistrel-Einstellungen") {
     SlydeOptionsDlg = this;
-    setObjectName(QStringLiteral("SlydeOptionsDlg"));
-    setWindowTitle(QStringLiteral("Vistrel-Einstellungen"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = Column();
     PageControl = new QTabWidget;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->tabBar()->hide();
@@ -88,16 +85,10 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
     UseBlendingsCheck = OptionCheck("UseBlendingsCheck", "Über&blendungen nutzen", 111, group);
     page->addStretch();
 
-    const DialogButtons buttons = AddDialogButtons(*this, layout);
-    OKBtn = buttons.OK;
-    CancelBtn = buttons.Cancel;
-    HelpBtn = buttons.Help;
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    AddButtons();
     connect(PlayMusicCheck, &QCheckBox::toggled, this, [this] { PlayMusicCheckClick(); });
     connect(MusicFilenameButton, &QToolButton::clicked, this,
             [this] { MusicFilenameEditButtonClick(); });
-    EnableContextHelp(*this, [this] { HelpBtnClick(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
@@ -125,8 +116,7 @@ void TSlydeOptionsDlg::FormActivate() {
     values_ = LoadShowOptions(*document_);
     const ShowOptionValues& v = values_;
     RandomOrderCheck->setChecked(v.RandomOrder);
-    PauseSpinEdit->setValue(v.Pause);
-    shownPause_ = PauseSpinEdit->value();
+    pause_.Show(*PauseSpinEdit, v.Pause);
     ShowFilenameInNavigationBarCheck->setChecked(v.ShowFilenameInNavigationBar);
     ShowNoDescriptionCheck->setChecked(v.ShowNoDescription);
     StartFullScreenCheck->setChecked(v.StartFullScreen);
@@ -158,12 +148,8 @@ void TSlydeOptionsDlg::MusicFilenameEditButtonClick() {
 }
 
 void TSlydeOptionsDlg::OKBtnClick() {
-    PauseSpinEdit->interpretText();
     ShowOptionValues v = values_;
-    // A stored delay the field cannot show stays unless the user changed the value.
-    if (PauseSpinEdit->value() != shownPause_) {
-        v.Pause = PauseSpinEdit->value();
-    }
+    v.Pause = pause_.Taken(*PauseSpinEdit);
     v.RandomOrder = RandomOrderCheck->isChecked();
     v.ShowFilenameInNavigationBar = ShowFilenameInNavigationBarCheck->isChecked();
     v.ShowNoDescription = ShowNoDescriptionCheck->isChecked();

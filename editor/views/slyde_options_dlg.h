@@ -2,9 +2,8 @@
 // The show settings dialog: the current document's show-wide settings, loaded once per
 // showing and written into the document only by OK.
 
-#include <QDialog>
-
 #include "editor/option_values.h"
+#include "editor/views/dialog_parts.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -18,7 +17,7 @@ namespace vistrel {
 
 class TVistrel;
 
-class TSlydeOptionsDlg final : public QDialog {
+class TSlydeOptionsDlg final : public TSettingsDialog {
 public:
     explicit TSlydeOptionsDlg(QWidget* parent = nullptr);
     ~TSlydeOptionsDlg() override;
@@ -31,8 +30,8 @@ public:
     void FormActivate();
     void PlayMusicCheckClick();
     void MusicFilenameEditButtonClick();
-    void OKBtnClick();
-    void HelpBtnClick();
+    void OKBtnClick() override;
+    void HelpBtnClick() override;
 
     QTabWidget* PageControl = nullptr;
     QWidget* VistrelOptionsPage = nullptr;
@@ -49,14 +48,11 @@ public:
     QToolButton* MusicFilenameButton = nullptr;
     QCheckBox* AutoRewindCheck = nullptr;
     QCheckBox* UseBlendingsCheck = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
 
 private:
     TVistrel* document_ = nullptr;
     ShowOptionValues values_;
-    int32_t shownPause_ = 0;
+    PauseInSpinEdit pause_;
 };
 
 // The show settings dialog of the run, or nullptr.

@@ -6,13 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/views/window_place.h"
+#include "editor/views/dialog_parts.h"
+#include "engine/views/centre_on_window.h"
 
 namespace vistrel {
 
-TV3AdForm::TV3AdForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TV3AdForm::TV3AdForm(QWidget* owner) : QDialog(owner, DialogBorder) {
     setObjectName(QStringLiteral("V3AdForm"));
     setWindowTitle(QStringLiteral("Vistrel 3.0"));
     auto* layout = new QVBoxLayout(this);

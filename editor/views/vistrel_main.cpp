@@ -6,7 +6,6 @@
 #include "editor/parameters.h"
 #include "editor/views/desktop_wallpaper.h"
 #include "editor/views/editor_windows.h"
-#include "editor/wallpaper_from_show.h"
 #include "engine/views/screen_resolution.h"
 #include "platform/qt/desktop_application.h"
 #include "platform/wallpaper_service.h"

@@ -15,9 +15,9 @@
 #include "editor/main_window_controller.h"
 #include "editor/picture_list.h"
 #include "editor/views/desktop_wallpaper.h"
-#include "editor/views/option_pages.h"
+#include "editor/views/dialog_parts.h"
 #include "editor/wallpaper_setup.h"
-#include "engine/views/window_place.h"
+#include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
@@ -53,12 +53,9 @@ protected:
 } // namespace
 
 TWinBackgroundSetupDlg::TWinBackgroundSetupDlg(MainWindowController& Main, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : TSettingsDialog(parent, "WinBackgroundSetupDlg", "Desktop-Hintergrundbild - Einstellungen"),
       main_(Main) {
-    setObjectName(QStringLiteral("WinBackgroundSetupDlg"));
-    setWindowTitle(QStringLiteral("Desktop-Hintergrundbild - Einstellungen"));
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = Column();
 
     PictureGroup = new QGroupBox(QStringLiteral(" Bildeinstellungen: "));
     auto* grid = new QGridLayout(PictureGroup);
@@ -106,16 +103,10 @@ TWinBackgroundSetupDlg::TWinBackgroundSetupDlg(MainWindowController& Main, QWidg
     layout->addWidget(AutostartGroup);
     layout->addStretch();
 
-    const DialogButtons buttons = AddDialogButtons(*this, layout);
-    OKBtn = buttons.OK;
-    CancelBtn = buttons.Cancel;
-    HelpBtn = buttons.Help;
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    AddButtons();
     connect(ChangeWinBackgroundNow, &QPushButton::clicked, this,
             [this] { ChangeWinBackgroundNowClick(); });
     connect(AutoBackgroundBtn, &QPushButton::clicked, this, [this] { AutoBackgroundBtnClick(); });
-    EnableContextHelp(*this, [this] { HelpBtnClick(); });
 
     // The design's client area, grown where the font needs more room.
     AutostartLabel->setMinimumWidth(ClientWidth - 40);
@@ -146,10 +137,6 @@ void TWinBackgroundSetupDlg::FormActivate() {
 void TWinBackgroundSetupDlg::OKBtnClick() {
     StoreWallpaperSetup({VistrelPrefsCheck->isChecked(), SaveChangeCheck->isChecked()});
     accept();
-}
-
-void TWinBackgroundSetupDlg::CancelBtnClick() {
-    reject();
 }
 
 void TWinBackgroundSetupDlg::HelpBtnClick() {

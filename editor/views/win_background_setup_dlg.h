@@ -3,7 +3,7 @@
 // current picture of the main window, and the autostart entry that changes the wallpaper at
 // every login. It reads the main window's list and show file name through its controller.
 
-#include <QDialog>
+#include "editor/views/dialog_parts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -15,7 +15,7 @@ namespace vistrel {
 
 class MainWindowController;
 
-class TWinBackgroundSetupDlg final : public QDialog {
+class TWinBackgroundSetupDlg final : public TSettingsDialog {
 public:
     explicit TWinBackgroundSetupDlg(MainWindowController& Main, QWidget* parent = nullptr);
 
@@ -24,9 +24,8 @@ public:
 
     void FormCreate();
     void FormActivate();
-    void OKBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
+    void OKBtnClick() override;
+    void HelpBtnClick() override;
     void ChangeWinBackgroundNowClick();
     void AutoBackgroundBtnClick();
 
@@ -39,9 +38,6 @@ public:
     QGroupBox* AutostartGroup = nullptr;
     QLabel* AutostartLabel = nullptr;
     QPushButton* AutoBackgroundBtn = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* HelpBtn = nullptr;
 
 private:
     MainWindowController& main_;

@@ -199,7 +199,7 @@ void ShowController::RunShowPicture(bool Load) {
         } catch (const EOutOfMemory&) {
             ShowMessage("Nicht genügend Arbeitsspeicher!");
         }
-        const uint8_t result = loader_.Load(name, FShow->FileName, picture);
+        const uint8_t result = LoadEntryPicture(name, entry, picture);
         if (result != LoadPictureOK) {
             if (!ShowErrorInShow) {
                 SkipPicture();
@@ -222,6 +222,20 @@ void ShowController::RunShowPicture(bool Load) {
     }
     view_.SetMessageLabel("");
     view_.SetFileLabel(FShow->ShowFilenameInNavigationBar ? name : "");
+}
+
+// A zoomed picture is never drawn larger than the scroll box, so a JPEG picture may decode
+// at 1/2, 1/4 or 1/8 as long as it still covers the box (the loader's preview rule, where
+// SpeedUpJPEGPreview allows it): less to decode, to hold and to scale. A picture shown at
+// its own size always decodes whole.
+uint8_t ShowController::LoadEntryPicture(const std::string& name, const TPicInfoObject& entry,
+                                         TPicture& picture) {
+    const ScrollBoxGeometry area = view_.ScrollBox();
+    if (entry.ZoomImage && area.Width > 0 && area.Height > 0) {
+        const JPEGPreviewScope scope(area.Width, area.Height);
+        return loader_.Load(name, FShow->FileName, picture);
+    }
+    return loader_.Load(name, FShow->FileName, picture);
 }
 
 // The entry is passed over at the next tick, in the direction of the step that found it.

@@ -122,6 +122,8 @@ private:
     void DeferExit(PendingExit exit);
     void Step(StepDirection direction, bool show);
     void RunShowPicture(bool Load);
+    uint8_t LoadEntryPicture(const std::string& name, const TPicInfoObject& entry,
+                             TPicture& picture);
     void SkipPicture();
     void LayoutAndPresent(TPicture& picture, const TPicInfoObject& entry, bool Load);
     void PresentPicture(TPicture& picture, const TPicInfoObject& entry, bool Load, int32_t L,

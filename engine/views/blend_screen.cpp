@@ -5,8 +5,51 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cstdint>
+
+#include "engine/pictures/scaling/worker_pool.h"
 
 namespace vistrel {
+
+namespace {
+
+// From this many pixels on a copy is split among the scaling workers: the first picture's
+// copy writes a whole screen of memory not touched before.
+constexpr int64_t ParallelPixels = 1 << 18;
+
+// The picture's rows (B, G, R bytes, as the off-screen bitmap has them) into the screen
+// image's 32-bit pixels.
+void CopyBgrRows(const QImage& picture, const QRect& from, QImage& screen, QPoint to) {
+    // Taken here, on the calling thread: bits() detaches a shared image.
+    const uchar* source =
+        picture.constBits() + from.top() * picture.bytesPerLine() + from.left() * 3;
+    uchar* target = screen.bits() + to.y() * screen.bytesPerLine() + to.x() * 4;
+    const qsizetype sourceStride = picture.bytesPerLine();
+    const qsizetype targetStride = screen.bytesPerLine();
+    const int width = from.width();
+    const int height = from.height();
+    const auto rows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uchar* s = source + y * sourceStride;
+            auto* d = reinterpret_cast<QRgb*>(target + y * targetStride);
+            for (int x = 0; x < width; ++x, s += 3) {
+                d[x] = qRgb(s[2], s[1], s[0]);
+            }
+        }
+    };
+    if (int64_t(width) * height < ParallelPixels) {
+        rows(0, height);
+        return;
+    }
+    TWorkerPool& workers = ScalingWorkers();
+    const unsigned parts = workers.Threads() + 1;
+    workers.Run(parts, [&](unsigned part) {
+        rows(static_cast<int>(int64_t(height) * part / parts),
+             static_cast<int>(int64_t(height) * (part + 1) / parts));
+    });
+}
+
+} // namespace
 
 BlendScreen::BlendScreen(QWidget* parent) : QWidget(parent) {
     // The held image paints every pixel it covers; Qt need not clear beneath it.
@@ -21,11 +64,16 @@ void BlendScreen::Cover(const QRect& area) {
         return;
     }
     QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(palette().color(backgroundRole()));
+    QPainter p(&grown);
+    // The background only where neither the old image nor the copy that follows will be.
+    const QRegion uncovered = QRegion(grown.rect()).subtracted(screen_.rect()).subtracted(area);
+    for (const QRect& r : uncovered) {
+        p.fillRect(r, palette().color(backgroundRole()));
+    }
     if (!screen_.isNull()) {
-        QPainter p(&grown);
         p.drawImage(0, 0, screen_);
     }
+    p.end();
     screen_ = std::move(grown);
 }
 
@@ -41,7 +89,9 @@ void BlendScreen::CopyFrom(const QImage& picture, const QRect& source, QPoint de
         return;
     }
     Cover(to);
-    {
+    if (picture.format() == QImage::Format_BGR888 && screen_.format() == QImage::Format_RGB32) {
+        CopyBgrRows(picture, from, screen_, to.topLeft());
+    } else {
         QPainter p(&screen_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(to.topLeft(), picture, from);

@@ -27,7 +27,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Grows the held image to cover the widget and the rectangle, keeping what it shows.
+    // Grows the held image to cover the widget and the rectangle, keeping what it shows;
+    // what is new outside the rectangle shows the background, the rectangle is the
+    // caller's to fill.
     void Cover(const QRect& area);
 
     QImage screen_;

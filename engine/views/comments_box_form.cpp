@@ -79,9 +79,9 @@ template <class Choose> void TCommentsBoxForm::WithShowDialog(Choose choose) {
 
 void TCommentsBoxForm::ChooseMemoColor(QPalette::ColorRole role) {
     WithShowDialog([&](TShowForm& show) {
-        if (show.ColorDialog1->exec() == QDialog::Accepted) {
+        if (show.ColorDialog1().exec() == QDialog::Accepted) {
             QPalette palette = CommentsMemo->palette();
-            palette.setColor(role, show.ColorDialog1->selectedColor());
+            palette.setColor(role, show.ColorDialog1().selectedColor());
             CommentsMemo->setPalette(palette);
         }
     });
@@ -89,8 +89,8 @@ void TCommentsBoxForm::ChooseMemoColor(QPalette::ColorRole role) {
 
 void TCommentsBoxForm::Font1Click() {
     WithShowDialog([&](TShowForm& show) {
-        if (show.FontDialog1->exec() == QDialog::Accepted) {
-            CommentsMemo->setFont(show.FontDialog1->selectedFont());
+        if (show.FontDialog1().exec() == QDialog::Accepted) {
+            CommentsMemo->setFont(show.FontDialog1().selectedFont());
         }
     });
 }

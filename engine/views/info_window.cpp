@@ -1,13 +1,16 @@
 #include "engine/views/info_window.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
 
+#include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
+#include "engine/views/scroll_label.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 
@@ -21,6 +24,57 @@ void ShowInfoPictureLarge(QWidget* Parent, TImage& Image) {
     auto* logo = new TLogoForm(Parent);
     logo->LogoTimer.SetEnabled(false);
     logo->ShowLogo(Image.Picture.Bitmap());
+}
+
+TInfoForm::TInfoForm(QWidget* parent, std::string Version, std::string Release)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), version_(std::move(Version)),
+      release_(std::move(Release)) {
+    setWindowTitle(QStringLiteral("Info"));
+}
+
+void TInfoForm::CreateInfoPicture(QWidget* parent, int left, int top) {
+    ImagePanel = InfoPanel(parent, QFrame::Sunken, QRect(left, top, 119, 95));
+    AboutImage = new TImage(ImagePanel);
+    AboutImage->setObjectName(QStringLiteral("AboutImage"));
+    AboutImage->setGeometry(1, 1, 117, 93);
+    AboutImage->Stretch = true;
+    AboutImage->OnClick = [this] { AboutImageClick(); };
+    VersionLabel = new QLabel(parent);
+    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TInfoForm::FormCreate() {
+    LoadPictureIntoImage(AppDir + "Vistrel.jpg", "", *AboutImage);
+    VersionLabel->setText(QString::fromStdString(VersionText(version_, release_)));
+}
+
+void TInfoForm::FormActivate() {
+    if (Marquee != nullptr) {
+        Marquee->SetActive(true);
+    }
+}
+
+void TInfoForm::FormClose() {
+    if (Marquee != nullptr) {
+        Marquee->SetActive(false);
+    }
+}
+
+void TInfoForm::AboutImageClick() {
+    ShowInfoPictureLarge(this, *AboutImage);
+}
+
+void TInfoForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+bool TInfoForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QDialog::event(event);
 }
 
 void InfoColumn::Place(QWidget& control, const QRect& design, int neededHeight) {

@@ -3,6 +3,7 @@
 // large by a click, and the placing of their texts from the top down, which grows the
 // design's places where the desktop's font needs more room.
 
+#include <QDialog>
 #include <QRect>
 
 #include <string>
@@ -15,6 +16,40 @@ namespace vistrel {
 
 class TBorderLabel;
 class TImage;
+class TScrollLabel;
+
+// An info window without border or caption bar: the info picture Vistrel.jpg from the
+// program folder (the error picture without it) in a sunken frame at the top left, which a
+// click shows large; the version label; a marquee that runs from the window's activation
+// to its closing, however it closes.
+class TInfoForm : public QDialog {
+public:
+    TInfoForm(QWidget* parent, std::string Version, std::string Release);
+
+    // The picture and the version text.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void AboutImageClick();
+
+    QFrame* ImagePanel = nullptr;
+    TImage* AboutImage = nullptr;
+    QLabel* VersionLabel = nullptr;
+
+    void done(int result) override;
+
+protected:
+    // The picture's frame at (left, top) on parent, and the (unplaced) version label.
+    void CreateInfoPicture(QWidget* parent, int left, int top);
+    // The derived window's marquee.
+    TScrollLabel* Marquee = nullptr;
+
+    bool event(QEvent* event) override;
+
+private:
+    std::string version_;
+    std::string release_;
+};
 
 // The format "Version %s%s" with the version and the release.
 std::string VersionText(const std::string& Version, const std::string& Release);

@@ -102,8 +102,6 @@ TShowForm::TShowForm(Services services, QWidget* parent)
     music_ =
         services.Music ? std::move(services.Music) : std::make_unique<SdlMusicPlayer>(&musicPoll_);
     BuildControls();
-    FontDialog1 = new QFontDialog(this);
-    ColorDialog1 = new QColorDialog(this);
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>();
     ShowView& view = *this;
     controller_ = std::make_unique<ShowController>(view, slydeTimer_, *loader_, *music_);
@@ -220,6 +218,20 @@ void TShowForm::BuildControls() {
     stack->addWidget(FilenameLabel, 0, 0);
     stack->addWidget(MessageLabel, 0, 0);
     bar->addWidget(labels, 1);
+}
+
+QFontDialog& TShowForm::FontDialog1() {
+    if (fontDialog_ == nullptr) {
+        fontDialog_ = new QFontDialog(this);
+    }
+    return *fontDialog_;
+}
+
+QColorDialog& TShowForm::ColorDialog1() {
+    if (colorDialog_ == nullptr) {
+        colorDialog_ = new QColorDialog(this);
+    }
+    return *colorDialog_;
 }
 
 void TShowForm::KeyDown(const QKeyEvent& event) {

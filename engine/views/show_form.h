@@ -71,9 +71,10 @@ public:
     QWidget* MediaPlayerPanel = nullptr;
     TFileLabel* FilenameLabel = nullptr;
     QLabel* MessageLabel = nullptr;
-    // Used by the comments box; they keep what they held last.
-    QFontDialog* FontDialog1 = nullptr;
-    QColorDialog* ColorDialog1 = nullptr;
+    // Used by the comments box; they keep what they held last. Made on first use: the
+    // first picture need not wait for them.
+    QFontDialog& FontDialog1();
+    QColorDialog& ColorDialog1();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
     std::unique_ptr<ShowController> controller_;
+    QFontDialog* fontDialog_ = nullptr;   // a child of the window
+    QColorDialog* colorDialog_ = nullptr; // a child of the window
 };
 
 // The one presentation window, or nullptr.

@@ -81,17 +81,21 @@ void TCanvas::FillRect(const TRect& rect) {
     const uint8_t blue = GetBValue(Brush.Color);
     const int bits = target_.StorageBits();
     if (bits == 24 || bits == 32) {
+        // One row pixel by pixel, the others copied from it.
         const int bpp = bits / 8;
-        for (int32_t y = r.Top; y < r.Bottom; ++y) {
-            uint8_t* p = target_.ScanLine(y) + static_cast<size_t>(r.Left) * bpp;
-            for (int32_t x = r.Left; x < r.Right; ++x, p += bpp) {
-                p[0] = blue;
-                p[1] = green;
-                p[2] = red;
-                if (bpp == 4) {
-                    p[3] = 0;
-                }
+        const size_t offset = static_cast<size_t>(r.Left) * bpp;
+        const size_t length = static_cast<size_t>(r.Right - r.Left) * bpp;
+        uint8_t* first = target_.ScanLine(r.Top) + offset;
+        for (uint8_t* p = first; p < first + length; p += bpp) {
+            p[0] = blue;
+            p[1] = green;
+            p[2] = red;
+            if (bpp == 4) {
+                p[3] = 0;
             }
+        }
+        for (int32_t y = r.Top + 1; y < r.Bottom; ++y) {
+            std::memcpy(target_.ScanLine(y) + offset, first, length);
         }
         return;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/font_config_preload.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
 
@@ -27,6 +28,8 @@ public:
     const std::vector<std::string>& Arguments() const { return arguments_; }
 
 private:
+    // First: the font configuration is read while the application connects to the display.
+    FontConfigPreload fontConfig_;
     QApplication app_;
     QTranslator qtTexts_;
     QtMessageService messages_;

@@ -1,6 +1,5 @@
 #include "player/views/player_about_form.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,16 +7,11 @@
 #include <algorithm>
 
 #include "engine/maker_site.h"
-#include "engine/settings/settings.h"
 #include "engine/views/border_label.h"
 #include "engine/views/centre_on_screen.h"
-#include "engine/views/image_control.h"
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"
 #include "engine/views/url_label.h"
-#include "engine/views/window_place.h"
-#include "platform/graphics/bitmap.h"
-#include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
 
@@ -31,33 +25,22 @@ constexpr int LowerPanelHeight = 44;
 constexpr int TextLeft = 8;
 constexpr int TextWidth = ClientWidth - 2 * TextLeft;
 
-const char* const InfoPictureName = "Vistrel.jpg";
 const char* const PlayerVersion = "2.0";
 const char* const PlayerRelease = "18";
 
 } // namespace
 
 TPlayerAboutForm::TPlayerAboutForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : TInfoForm(parent, PlayerVersion, PlayerRelease) {
     PlayerAboutForm = this;
-    setWindowTitle(QStringLiteral("Info"));
-
     UpperPanel = InfoPanel(this, QFrame::Raised, QRect());
-    ImagePanel = InfoPanel(UpperPanel, QFrame::Sunken, QRect(TextLeft, 8, 119, 95));
-    AboutImage = new TImage(ImagePanel);
-    AboutImage->setObjectName(QStringLiteral("AboutImage"));
-    AboutImage->setGeometry(1, 1, 117, 93);
-    AboutImage->Stretch = true;
-    AboutImage->OnClick = [this] { AboutImageClick(); };
+    CreateInfoPicture(UpperPanel, TextLeft, 8);
 
     InfoColumn column;
     TitleLabel = InfoOutlined(UpperPanel, column, "Vistrel", 40, QRect(136, 6, 204, 48));
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
     PlayerLabel = InfoOutlined(UpperPanel, column, "PLAYER", 19, QRect(138, 52, 202, 24));
     PlayerLabel->setObjectName(QStringLiteral("PlayerLabel"));
-    VersionLabel = new QLabel(UpperPanel);
-    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
-    VersionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FormCreate(); // the picture and the version text, placed by its size below
     column.Place(*VersionLabel, QRect(136, 84, 204, 18), VersionLabel->sizeHint().height());
     column.Beside(*ImagePanel);
@@ -76,6 +59,7 @@ TPlayerAboutForm::TPlayerAboutForm(QWidget* parent)
     InfoSeparator(UpperPanel, column, QRect(TextLeft, 230, TextWidth, 2));
     InfoText(UpperPanel, column, "Herzlichen Dank an:", QRect(TextLeft, 234, TextWidth, 16));
     ThanksLabel = new TScrollLabel(UpperPanel);
+    Marquee = ThanksLabel;
     ThanksLabel->setObjectName(QStringLiteral("ThanksLabel"));
     ThanksLabel->SetInterval(100);
     ThanksLabel->SetCaption(
@@ -115,35 +99,6 @@ TPlayerAboutForm::~TPlayerAboutForm() {
     if (PlayerAboutForm == this) {
         PlayerAboutForm = nullptr;
     }
-}
-
-void TPlayerAboutForm::FormCreate() {
-    LoadPictureIntoImage(AppDir + InfoPictureName, "", *AboutImage);
-    VersionLabel->setText(QString::fromStdString(VersionText(PlayerVersion, PlayerRelease)));
-}
-
-void TPlayerAboutForm::FormActivate() {
-    ThanksLabel->SetActive(true);
-}
-
-void TPlayerAboutForm::FormClose() {
-    ThanksLabel->SetActive(false);
-}
-
-void TPlayerAboutForm::AboutImageClick() {
-    ShowInfoPictureLarge(this, *AboutImage);
-}
-
-void TPlayerAboutForm::done(int result) {
-    FormClose();
-    QDialog::done(result);
-}
-
-bool TPlayerAboutForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
-    }
-    return QDialog::event(event);
 }
 
 } // namespace vistrel

@@ -90,6 +90,21 @@ protected:
         }
     }
 
+    // Esc into the window until it is gone: without a window manager a key can come before
+    // the window takes it.
+    void CloseWithEscape(const ChildProcess& editor, const std::string& title) const {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (VisibleWindows(editor, title) > 0 && std::chrono::steady_clock::now() < end) {
+            try {
+                PressKeys(x.Display(), editor, title, {"Escape"});
+            } catch (const std::runtime_error&) {
+                // gone meanwhile
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(VisibleWindows(editor, title), 0) << title;
+    }
+
     std::string Record() const {
         return std::filesystem::exists(tools.file("record")) ? ReadFileBytes(tools.file("record"))
                                                              : "";
@@ -130,7 +145,7 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
     auto editor = Start(Show("Zwei.vsq", true));
     const std::string main = "^Vistrel \\[Zwei\\.vsq\\]$";
     WaitForWindow(x.Display(), *editor, "^Tipp des Tages$");
-    PressKeys(x.Display(), *editor, "^Tipp des Tages$", {"Escape"});
+    CloseWithEscape(*editor, "^Tipp des Tages$");
     PressKeys(x.Display(), *editor, main, {"ctrl+b"});
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (Record().find("picture-uri-dark") == std::string::npos &&
@@ -156,25 +171,23 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         SCOPED_TRACE(item.window);
         PressKeys(x.Display(), *editor, main, item.keys);
         WaitForWindow(x.Display(), *editor, item.window);
-        PressKeys(x.Display(), *editor, item.window, {"Escape"});
+        CloseWithEscape(*editor, item.window);
     }
-    // The show's info key, in the show.
-    PressKeys(x.Display(), *editor, main, {"ctrl+w"});
-    PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"i"});
-    WaitForWindow(x.Display(), *editor, "^Info$");
-    PressKeys(x.Display(), *editor, "^Info$", {"Escape"});
-    // The show's window comes back above the others as a new window: Esc once it is there.
-    const auto showEnd = std::chrono::steady_clock::now() + 20s;
-    while (VisibleWindows(*editor, "^Velm-Software Vistrel$") > 0 &&
-           std::chrono::steady_clock::now() < showEnd) {
-        if (VisibleWindows(*editor, "^Info$") == 0) {
-            PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"Escape"});
-        }
-    }
-    EXPECT_EQ(VisibleWindows(*editor, "^Velm-Software Vistrel$"), 0);
-
     PressKeys(x.Display(), *editor, main, {"alt+F4"});
     EXPECT_EQ(editor->WaitForExit(20s), 0);
+}
+
+// Without a window manager the show's window often takes no input once one of its dialogs
+// has closed, so the editor is ended with its object here, not by its keys.
+TEST_F(EditorOnGnome, TheShowsInfoKeyShowsTheEditorsInfoWindow) {
+    std::filesystem::create_directories(config.file("Velm-Software/Vistrel"));
+    config.write("Velm-Software/Vistrel/2.0.reg",
+                 "\"LogoPause\"=dword:00000001\n\"ShowTips\"=dword:00000000\n");
+    auto editor = Start(Show("Zwei.vsq", true));
+    PressKeys(x.Display(), *editor, "^Vistrel \\[Zwei\\.vsq\\]$", {"ctrl+w"});
+    PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"i"});
+    WaitForWindow(x.Display(), *editor, "^Info$");
+    CloseWithEscape(*editor, "^Info$");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // plain coloured smooth bitmap, a load failure or an exception.
 
 #include "engine/pictures/scaling/smooth_bitmap.h"
+#include "engine/settings/settings.h"
 #include "engine/show/show_picture_loader.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
@@ -36,6 +37,9 @@ public:
     uint8_t Load(const std::string& FileName, const std::string&, TPicture& Picture) override {
         const std::string name = FileName.substr(FileName.find_last_of('/') + 1);
         loads.push_back(name);
+        previewTargets.push_back(JPEGPreviewMode ? std::to_string(JPEGPreviewWidth) + "x" +
+                                                       std::to_string(JPEGPreviewHeight)
+                                                 : "");
         timerAtLoad.push_back(timer != nullptr && timer->Enabled());
         const auto found = files.find(name);
         if (FileName.empty() || found == files.end()) {
@@ -61,6 +65,8 @@ public:
     std::set<std::string> otherFiles; // files that exist but are no pictures (music)
     std::vector<std::string> loads;
     std::vector<bool> timerAtLoad;
+    // The size a JPEG picture may decode down to at each load, "" for its own size.
+    std::vector<std::string> previewTargets;
     const TTimer* timer = nullptr;
 };
 

@@ -314,6 +314,17 @@ TEST_F(ShowControllerTest, AnErrorPictureStandsInWhenErrorsAreShown) {
     EXPECT_EQ(view.ScreenPixel(1, 1), clBlack);
 }
 
+TEST_F(ShowControllerTest, OnlyAZoomedPictureMayDecodeSmallerDownToTheScrollBox) {
+    Add("gezoomt.jpg");
+    Add("eigene Größe.jpg").ZoomImage = false;
+    Start();
+    timer.Advance(1);
+    Show().NextPicture(true);
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"gezoomt.jpg", "eigene Größe.jpg"}));
+    EXPECT_EQ(loader.previewTargets, (std::vector<std::string>{"800x600", ""}));
+    EXPECT_FALSE(JPEGPreviewMode); // the preview's own setting is back
+}
+
 TEST_F(ShowControllerTest, ADelayOfZeroOrBelowIsTheSmallestDelay) {
     Add("a.bmp");
     Start();

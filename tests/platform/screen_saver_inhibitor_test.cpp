@@ -1,11 +1,13 @@
 // The screen saver stays off while an inhibitor lives: Inhibit on a private session bus
-// with a stand-in service, UnInhibit with the same cookie when it goes, nothing without
-// a service.
+// with a stand-in service, answered through the event loop, UnInhibit with the same cookie
+// when it goes (also when it goes before the answer came), nothing without a service.
 #include "platform/qt/screen_saver_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -61,6 +63,15 @@ private:
     QProcess daemon_;
 };
 
+// The event loop runs until the inhibitor has its answer; false when it does not come.
+bool WaitForAnswer(const ScreenSaverInhibitor& inhibitor) {
+    const QDeadlineTimer deadline(10000);
+    while (!inhibitor.Answered() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return inhibitor.Answered();
+}
+
 TEST(ScreenSaverInhibitor, InhibitsWhileItLivesAndOnlyWhereAServiceAnswers) {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
         GTEST_SKIP() << "dbus-daemon is not installed";
@@ -71,6 +82,7 @@ TEST(ScreenSaverInhibitor, InhibitsWhileItLivesAndOnlyWhereAServiceAnswers) {
 
     { // a bus without the service
         ScreenSaverInhibitor inhibitor;
+        ASSERT_TRUE(WaitForAnswer(inhibitor));
         EXPECT_FALSE(inhibitor.Active());
     }
 
@@ -87,12 +99,19 @@ TEST(ScreenSaverInhibitor, InhibitsWhileItLivesAndOnlyWhereAServiceAnswers) {
 
     {
         ScreenSaverInhibitor inhibitor;
+        ASSERT_TRUE(WaitForAnswer(inhibitor));
         EXPECT_TRUE(inhibitor.Active());
         EXPECT_EQ(service.inhibits.load(), 1);
         EXPECT_EQ(service.uninhibits.load(), 0);
     }
     EXPECT_EQ(service.uninhibits.load(), 1);
     EXPECT_EQ(service.released.load(), 4711u);
+
+    { // gone before the event loop ran: the answer is waited for and given back
+        ScreenSaverInhibitor inhibitor;
+    }
+    EXPECT_EQ(service.inhibits.load(), 2);
+    EXPECT_EQ(service.uninhibits.load(), 2);
 
     connection.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-screen-saver"));

@@ -35,8 +35,9 @@ using namespace std::chrono_literals;
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
 constexpr int32_t BarHeight = 27;
-constexpr int32_t Pause = 700;
-constexpr auto ShowTimeout = 25s;
+// Long enough that a screenshot taken on a busy machine still sees every picture.
+constexpr int32_t Pause = 1500;
+constexpr auto ShowTimeout = 40s;
 
 struct SolidPicture {
     std::string FileName;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -42,19 +43,50 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
     return EnvironmentWith(changes);
 }
 
+namespace {
+
+// Waits for the program's visible window with the title, then runs the commands that
+// follow on it. A window that goes while xdotool looks at the windows fails its search
+// (BadWindow); the search then starts again, until the time is up.
+void SearchWindow(const std::string& display, const ChildProcess& program,
+                  const std::string& titlePattern, const std::vector<std::string>& then) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::vector<std::string> command = {"xdotool",
+                                        "search",
+                                        "--all",
+                                        "--sync",
+                                        "--onlyvisible",
+                                        "--pid",
+                                        std::to_string(program.Pid()),
+                                        "--name",
+                                        titlePattern};
+    command.insert(command.end(), then.begin(), then.end());
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        try {
+            RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}),
+                         std::max(left, std::chrono::milliseconds(1)));
+            return;
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= end) {
+                throw;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void WaitForWindow(const std::string& display, const ChildProcess& program,
                    const std::string& titlePattern) {
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(program.Pid()), "--name", titlePattern},
-                 EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+    SearchWindow(display, program, titlePattern, {});
 }
 
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys) {
     const std::vector<std::string> environment = EnvironmentWith({{"DISPLAY", display}});
-    RunForOutput({"xdotool", "search", "--all", "--sync", "--onlyvisible", "--pid",
-                  std::to_string(program.Pid()), "--name", titlePattern, "windowfocus", "--sync"},
-                 environment, std::chrono::seconds(20));
+    SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});
     // Typed into the focused window, so a window that a key closes is no longer needed.
     std::vector<std::string> command = {"xdotool", "key"};
     command.insert(command.end(), keys.begin(), keys.end());

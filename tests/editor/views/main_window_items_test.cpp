@@ -195,7 +195,7 @@ TEST_F(MainWindowItems, TheShowsInfoButtonShowsTheEditorsInfoWindow) {
         info = true;
         EXPECT_FALSE(ShowForm->windowFlags() & Qt::WindowStaysOnTopHint);
         about.OKBtn->click();
-        QTimer::singleShot(0, [] { QTest::keyClick(ShowForm, Qt::Key_Escape); });
+        QTimer::singleShot(0, [] { QTest::mouseClick(ShowForm->ExitBtn, Qt::LeftButton); });
     });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -218,7 +218,7 @@ TEST_F(MainWindowItems, APictureFullSizeInTheRunsPreviewWindow) {
         shown = preview.Image1->size();
         preview.close();
     });
-    ShowPictureFullSize("b.bmp", program.file("Schau.vsq"));
+    PreviewForm->ShowPicture("b.bmp", program.file("Schau.vsq"));
     EXPECT_EQ(shown, QSize(64, 48));
 }
 

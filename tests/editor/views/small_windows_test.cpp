@@ -162,7 +162,7 @@ TEST_F(SmallWindows, ThePreviewFitsThePictureAndNeverGrowsPastIt) {
         shown = true;
         form.close();
     });
-    form.ShowFullSize("hoch.bmp", dir.file("Schau.vsq"));
+    form.ShowPicture("hoch.bmp", dir.file("Schau.vsq"));
     EXPECT_TRUE(shown);
 
     SavePictureFile(testing::SolidBitmap(6000, 4000, clRed), dir.file("gross.bmp"));
@@ -174,7 +174,7 @@ TEST_F(SmallWindows, ThePreviewFitsThePictureAndNeverGrowsPastIt) {
         EXPECT_EQ(form.maximumSize(), QSize(6004, 4004));
         form.close();
     });
-    form.ShowFullSize(dir.file("gross.bmp"), "");
+    form.ShowPicture(dir.file("gross.bmp"), "");
 }
 
 TEST_F(SmallWindows, CreateFolderLeavesAnExistingFolderInTheEdit) {
@@ -268,6 +268,30 @@ TEST_F(SmallWindows, TheSmallEditorShowsItsTextAndTheCaretsPlace) {
     });
     EXPECT_FALSE(editor.Execute());
     EXPECT_EQ(editor.Text, "erste\r\nzweite\r\ndXritte");
+}
+
+TEST_F(SmallWindows, TheTipAndEditorWindowsFitTheirTexts) {
+    SavePictureFile(testing::SolidBitmap(40, 30, clRed), dir.file("klein.bmp"));
+    testing::WithDesktopFonts([&] {
+        TDidYouKnowForm tip;
+        tip.SetHeading("Wussten Sie schon...");
+        tip.SetTipLines(SplitTipLines(VistrelTips()[1]));
+        tip.FitToTips();
+        EXPECT_TRUE(testing::WindowFits(tip));
+
+        for (const auto style : {TFormBorderStyle::bsSingle, TFormBorderStyle::bsSizeable}) {
+            TEditorForm editor;
+            editor.SetBorderStyle(style);
+            editor.SetSizeGrip(style == TFormBorderStyle::bsSizeable);
+            editor.SetSize(400, 260);
+            EXPECT_TRUE(testing::WindowFits(editor));
+        }
+
+        TPreviewForm preview;
+        LoadPictureIntoImage(dir.file("klein.bmp"), "", *preview.Image1);
+        preview.FormActivate();
+        EXPECT_TRUE(testing::WindowFits(preview));
+    });
 }
 
 TEST_F(SmallWindows, TheNextVersionWindowFitsAndCloses) {

@@ -117,5 +117,20 @@ TEST(BlendScreen, ALargePictureIsNotHeldOnceTheScreenIsSmallerAgain) {
     EXPECT_EQ(Shown(screen).pixel(70, 50), qRgb(255, 0, 0));
 }
 
+TEST(BlendScreen, APictureInTheOffScreenBitmapsByteOrderArrivesUnchangedSmallOrLarge) {
+    // Large copies are split among threads; the last rows and the right edge must arrive.
+    for (const QSize size : {QSize(64, 48), QSize(801, 403)}) {
+        const QImage picture =
+            Pattern(size.width(), size.height()).convertToFormat(QImage::Format_BGR888);
+        BlendScreen screen;
+        screen.resize(size);
+        ScreenBlitTarget target(picture, screen);
+        BlendNone(size.width(), size.height(), target);
+        EXPECT_EQ(screen.ScreenImage().copy(QRect(QPoint(0, 0), size)),
+                  picture.convertToFormat(QImage::Format_RGB32))
+            << size.width() << "x" << size.height();
+    }
+}
+
 } // namespace
 } // namespace vistrel

@@ -220,8 +220,8 @@ TEST_F(ShowFormTest, TheCommentsMenuColoursTheTextThroughTheShowsDialog) {
         bool onTopDuringDialog = true;
         QTimer::singleShot(0, form, [&] {
             onTopDuringDialog = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            form->ColorDialog1->setCurrentColor(c.colour);
-            form->ColorDialog1->accept();
+            form->ColorDialog1().setCurrentColor(c.colour);
+            form->ColorDialog1().accept();
         });
         c.item->trigger();
         EXPECT_FALSE(onTopDuringDialog);

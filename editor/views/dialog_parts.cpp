@@ -1,4 +1,4 @@
-#include "editor/views/option_pages.h"
+#include "editor/views/dialog_parts.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -61,24 +61,42 @@ QSpinBox* PauseSpinEdit(const char* name, int helpContext, QBoxLayout* into) {
     return spin;
 }
 
-DialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout* into) {
-    DialogButtons buttons;
+void PauseInSpinEdit::Show(QSpinBox& spin, int32_t stored) {
+    spin.setValue(stored);
+    stored_ = stored;
+    shown_ = spin.value();
+}
+
+int32_t PauseInSpinEdit::Taken(QSpinBox& spin) const {
+    spin.interpretText();
+    return spin.value() == shown_ ? stored_ : spin.value();
+}
+
+TSettingsDialog::TSettingsDialog(QWidget* parent, const char* name, const char* caption)
+    : QDialog(parent, DialogBorder), column_(new QVBoxLayout(this)) {
+    setObjectName(QString::fromUtf8(name));
+    setWindowTitle(QString::fromUtf8(caption));
+}
+
+void TSettingsDialog::AddButtons() {
     auto* row = new QHBoxLayout;
     row->addStretch();
     const auto add = [&](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), &dialog);
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QString::fromUtf8(name));
         button->setAutoDefault(false);
         row->addWidget(button);
         return button;
     };
-    buttons.OK = add("OKBtn", "&OK");
-    buttons.OK->setDefault(true);
-    buttons.Cancel = add("CancelBtn", "&Abbrechen");
-    buttons.Help = add("HelpBtn", "&Hilfe");
-    QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    into->addLayout(row);
-    return buttons;
+    OKBtn = add("OKBtn", "&OK");
+    OKBtn->setDefault(true);
+    CancelBtn = add("CancelBtn", "&Abbrechen");
+    HelpBtn = add("HelpBtn", "&Hilfe");
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    column_->addLayout(row);
+    EnableContextHelp(*this, [this] { HelpBtnClick(); });
 }
 
 } // namespace vistrel
