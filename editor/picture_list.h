@@ -21,8 +21,12 @@ public:
     virtual const TPicInfoObject& Entry(int32_t Index) const = 0;
     // Appends an item; it owns the entry and shows the tick or cross of its ShowImage.
     virtual void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) = 0;
+    // Removes item Index, freeing its entry; the items after it move up by one.
+    virtual void Delete(int32_t Index) = 0;
     // Removes every item, freeing the entries.
     virtual void Clear() = 0;
+    virtual std::string Text(int32_t Index) const = 0;
+    virtual void SetText(int32_t Index, const std::string& Text) = 0;
     // The tick the item shows.
     virtual bool Checked(int32_t Index) const = 0;
 
@@ -39,5 +43,9 @@ public:
 // The text of item Index: its number from 1, a full stop, a blank and the picture's file
 // name without its folder ("1. Urlaub.jpg").
 std::string PictureItemText(int32_t Index, const std::string& FileName);
+
+// Gives the items From to To their texts anew (PictureItemText of their entries), after
+// removals or moves; nothing unless 0 <= From <= To < Count. The ticks are the entries'.
+void RenumberItems(PictureList& List, int32_t From, int32_t To);
 
 } // namespace vistrel

@@ -1,5 +1,11 @@
 #include "editor/views/editor_dialogs.h"
 
+#include <QLineEdit>
+
+#include <filesystem>
+#include <optional>
+
+#include "editor/cd/views/cd_assistent_dlg.h"
 #include "editor/did_you_know.h"
 #include "editor/html/views/html_assistent_form.h"
 #include "editor/main_window_controller.h"
@@ -20,6 +26,27 @@
 #include "engine/document/document.h"
 
 namespace vistrel {
+
+namespace {
+
+// The CD wizard's new folder: only OK with a folder that exists afterwards counts.
+std::optional<std::string> CreateFolderThroughDialog(QWidget*, const std::string& Base) {
+    if (CreateDirDlg == nullptr) {
+        return std::nullopt;
+    }
+    CreateDirDlg->DirNameEdit->setText(QString::fromStdString(Base));
+    if (CreateDirDlg->Execute() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const std::string made = CreateDirDlg->DirNameEdit->text().toStdString();
+    std::error_code ec;
+    if (!std::filesystem::path(made).is_absolute() || !std::filesystem::is_directory(made, ec)) {
+        return std::nullopt;
+    }
+    return made;
+}
+
+} // namespace
 
 EditorDialogs::EditorDialogs(TQXForm& Main)
     : QObject(&Main), main_(Main),
@@ -62,6 +89,12 @@ EditorDialogs::EditorDialogs(TQXForm& Main)
     hooks.SetPictureAsWallpaper = [](const TPicInfoObject& Picture,
                                      const std::string& ShowFileName) {
         SetPictureAsWallpaper(Picture, ShowFileName, PrimaryScreenPixels());
+    };
+    hooks.CDAssistentClick = [&Main, &c] {
+        ShowCDAssistent(c, CreateFolderThroughDialog, &Main);
+        // Erasing may have removed entries.
+        c.UpdateCommandStates();
+        c.PicListBoxClick();
     };
     hooks.ShowTip = [this](bool Force) { TipdesTages(Force); };
 }

@@ -22,8 +22,20 @@ void QtPictureList::Add(const std::string& Text, std::unique_ptr<TPicInfoObject>
     control_.Items().AddObject(Text, std::move(Entry));
 }
 
+void QtPictureList::Delete(int32_t Index) {
+    control_.Items().DeleteString(Index);
+}
+
 void QtPictureList::Clear() {
     control_.Items().ResetContent();
+}
+
+std::string QtPictureList::Text(int32_t Index) const {
+    return control_.Items().GetText(Index);
+}
+
+void QtPictureList::SetText(int32_t Index, const std::string& Text) {
+    control_.Items().SetText(Index, Text);
 }
 
 bool QtPictureList::Checked(int32_t Index) const {

@@ -16,7 +16,10 @@ public:
     TPicInfoObject& Entry(int32_t Index) override;
     const TPicInfoObject& Entry(int32_t Index) const override;
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
+    void Delete(int32_t Index) override;
     void Clear() override;
+    std::string Text(int32_t Index) const override;
+    void SetText(int32_t Index, const std::string& Text) override;
     bool Checked(int32_t Index) const override;
     int32_t ItemIndex() const override;
     void SetItemIndex(int32_t Index) override;

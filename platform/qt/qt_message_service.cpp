@@ -73,12 +73,19 @@ QString DialogCaption(const MessageRequest& request) {
     return QString::fromStdString(request.caption);
 }
 
+// The system's texts break lines with CR (and some with CR LF); Qt breaks them at LF.
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 } // namespace
 
 int QtMessageService::Show(const MessageRequest& request) {
-    QMessageBox box(IconOf(request.type), DialogCaption(request),
-                    QString::fromStdString(request.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(request.type), DialogCaption(request), DisplayText(request.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const auto& b : Buttons()) {

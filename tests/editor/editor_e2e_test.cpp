@@ -20,6 +20,7 @@
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/xwd_screenshot.h"
@@ -37,12 +38,6 @@ const TColor Cross = RGBColor(0xd0, 0x18, 0x18);
 const TColor FirstPicture = RGBColor(230, 200, 40);
 const std::string MainWindowTitle = "^Vistrel \\[Drei\\.vsq\\]$";
 const std::string ShowWindowTitle = "^Velm-Software Vistrel$";
-
-bool Near(TColor a, TColor b) {
-    const auto close = [](int x, int y) { return std::abs(x - y) <= 12; };
-    return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) &&
-           close(GetBValue(a), GetBValue(b));
-}
 
 // The marks on the screen from the top: one letter per row of marks ('+' tick, 'x' cross).
 std::string Marks(const Screenshot& shot) {

@@ -22,10 +22,16 @@ public:
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override {
         items.push_back({Text, std::move(Entry), false});
     }
+    void Delete(int32_t Index) override {
+        (void)items.at(Index);
+        items.erase(items.begin() + Index);
+    }
     void Clear() override {
         items.clear();
         itemIndex = -1;
     }
+    std::string Text(int32_t Index) const override { return items.at(Index).text; }
+    void SetText(int32_t Index, const std::string& Text) override { items.at(Index).text = Text; }
     bool Checked(int32_t Index) const override { return items.at(Index).entry->ShowImage; }
     int32_t ItemIndex() const override { return itemIndex; }
     void SetItemIndex(int32_t Index) override { itemIndex = Index; }

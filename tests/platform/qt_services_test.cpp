@@ -1,13 +1,17 @@
-// The Qt timer under a real event loop, what the Qt shell-open service hands on, and which
-// help page the help service opens.
+// The Qt timer under a real event loop, what the Qt shell-open service hands on, which
+// help page the help service opens, and the Qt message box's text and answer.
 #include "platform/qt/qt_help_service.h"
+#include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_timer.h"
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -164,6 +168,28 @@ TEST(QtHelpService, OpensTheContextsPageOrSaysThereIsNone) {
     std::filesystem::remove(dir.file("index.html"));
     EXPECT_FALSE(help.ShowHelp(HelpContents));
     EXPECT_EQ(messages.shown.size(), 4u);
+}
+
+TEST(QtMessageService, BreaksLinesAtCarriageReturnsAndAnswersWithTheButtonChosen) {
+    QtMessageService service;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("&Nein")) {
+                button->click();
+            }
+        }
+    });
+    MessageRequest request;
+    request.kind = MessageRequest::Kind::MessageDlg;
+    request.text = "Eins\r\rZwei\r\nDrei";
+    request.type = TMsgDlgType::mtError;
+    request.buttons = mbYes | mbNo;
+    EXPECT_EQ(service.Show(request), mrNo);
+    EXPECT_EQ(text, QStringLiteral("Eins\n\nZwei\nDrei"));
 }
 
 } // namespace

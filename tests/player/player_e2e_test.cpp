@@ -23,6 +23,7 @@
 #include "tests/platform/metafile_builders.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/xwd_screenshot.h"
@@ -34,15 +35,8 @@ using namespace std::chrono_literals;
 
 constexpr int32_t ScreenWidth = 800;
 constexpr int32_t ScreenHeight = 600;
-constexpr int32_t BarHeight = 27;
 // Long enough that a screenshot taken on a busy machine still sees every picture.
 constexpr int32_t Pause = 1500;
-constexpr auto ShowTimeout = 40s;
-
-struct SolidPicture {
-    std::string FileName;
-    TColor Colour;
-};
 
 std::vector<uint8_t> SolidIcon(TColor colour) {
     constexpr int32_t Side = 32;
@@ -115,36 +109,6 @@ std::string WriteShow(const TempDir& dir, const std::vector<SolidPicture>& pictu
     return name;
 }
 
-bool Near(TColor a, TColor b) {
-    const auto close = [](int x, int y) { return std::abs(x - y) <= 12; };
-    return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) &&
-           close(GetBValue(a), GetBValue(b));
-}
-
-// The picture that fills the picture area, with the bar (27 pixels at the bottom) or
-// without it; nothing while the screen shows anything else.
-std::optional<std::string>
-FilledWith(const Screenshot& shot, const std::vector<SolidPicture>& pictures, bool navigationBar) {
-    const int32_t bottom = ScreenHeight - (navigationBar ? BarHeight : 0);
-    for (const SolidPicture& picture : pictures) {
-        bool filled = true;
-        for (int32_t y : {0, bottom / 3, 2 * bottom / 3, bottom - 1}) {
-            for (int32_t x = 0; x < ScreenWidth && filled; x += 57) {
-                filled = Near(shot.At(x, y), picture.Colour);
-            }
-        }
-        if (filled && navigationBar) {
-            // A free place of the bar, right of the buttons.
-            filled = !Near(shot.At(238, bottom), picture.Colour) &&
-                     !Near(shot.At(238, ScreenHeight - 1), picture.Colour);
-        }
-        if (filled) {
-            return picture.FileName;
-        }
-    }
-    return std::nullopt;
-}
-
 // A copy of the player in a folder of its own with its settings: no start logo.
 class PlayerCopy {
 public:
@@ -161,22 +125,6 @@ public:
 private:
     TempDir dir_;
 };
-
-// The pictures that filled the screen one after the other, until there are count of them.
-std::vector<std::string> WatchShow(const std::string& display, ChildProcess& player,
-                                   const std::vector<SolidPicture>& pictures, bool navigationBar,
-                                   size_t count) {
-    std::vector<std::string> seen;
-    const auto deadline = std::chrono::steady_clock::now() + ShowTimeout;
-    while (seen.size() < count && std::chrono::steady_clock::now() < deadline && player.Running()) {
-        const std::optional<std::string> filled =
-            FilledWith(TakeScreenshot(display), pictures, navigationBar);
-        if (filled && (seen.empty() || seen.back() != *filled)) {
-            seen.push_back(*filled);
-        }
-    }
-    return seen;
-}
 
 // Esc in the player's window; the exit code of the program.
 std::optional<int> PressEscape(const std::string& display, ChildProcess& player) {

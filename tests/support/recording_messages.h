@@ -4,6 +4,7 @@
 #include "platform/message_service.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace vistrel::testing {
@@ -15,6 +16,9 @@ public:
 
     int Show(const MessageRequest& request) override {
         shown.push_back(request);
+        if (onShow) {
+            onShow(request);
+        }
         if (!answers.empty()) {
             const int answer = answers.front();
             answers.pop_front();
@@ -25,6 +29,8 @@ public:
 
     std::vector<MessageRequest> shown;
     std::deque<int> answers;
+    // Told of each box as it comes, to look at what stands behind it.
+    std::function<void(const MessageRequest&)> onShow;
 };
 
 } // namespace vistrel::testing

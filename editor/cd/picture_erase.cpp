@@ -1,0 +1,153 @@
+#include "editor/cd/picture_erase.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "editor/cd/picture_copy.h"
+#include "editor/picture_list.h"
+#include "engine/document/document.h"
+#include "engine/pictures/picture_file_names.h"
+#include "platform/message_service.h"
+
+namespace vistrel {
+
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+bool IdOf(const std::string& name, FileId& id) {
+    struct stat info {};
+    if (name.empty() || ::stat(name.c_str(), &info) != 0) {
+        return false;
+    }
+    id = {info.st_dev, info.st_ino};
+    return true;
+}
+
+bool Exists(const std::string& name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+std::string Normal(const std::string& name) {
+    return std::filesystem::path(name).lexically_normal().string();
+}
+
+// The files the ticked entries show.
+std::set<FileId> TickedFiles(const PictureList& List, const std::string& ShowFileName) {
+    std::set<FileId> files;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        FileId id;
+        if (List.Entry(i).ShowImage &&
+            IdOf(ResolvePictureFileName(List.Entry(i).FileName, ShowFileName), id)) {
+            files.insert(id);
+        }
+    }
+    return files;
+}
+
+bool TakesPart(const PictureList& List, int32_t Index, int32_t Choice) {
+    return TakesPart(List.Entry(Index), Choice);
+}
+
+} // namespace
+
+bool DeletePictureFile(const std::string& Path) {
+    struct stat info {};
+    if (Path.empty() || ::lstat(Path.c_str(), &info) != 0) {
+        return false;
+    }
+    if (S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return false;
+    }
+    return (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && ::unlink(Path.c_str()) == 0;
+}
+
+std::string ErasableFileName(const std::string& FileName, const std::string& ShowFileName) {
+    const bool drive = FileName.size() >= 2 && FileName[1] == ':';
+    if (FileName.empty() || drive || FileName.find('\\') != std::string::npos) {
+        return "";
+    }
+    if (FileName.front() == '/') {
+        return FileName;
+    }
+    const size_t slash = ShowFileName.find_last_of('/');
+    if (ShowFileName.empty() || ShowFileName.front() != '/' || slash == std::string::npos) {
+        return "";
+    }
+    return ShowFileName.substr(0, slash + 1) + FileName;
+}
+
+PictureEraseResult DeletePictures(PictureList& List, const std::string& ShowFileName,
+                                  const ActionProgress& Progress, int32_t Choice) {
+    Notify(Progress.SetPosition, 0);
+    Notify(Progress.ProcessMessages);
+    PictureEraseResult result;
+    const std::set<FileId> ticked = TickedFiles(List, ShowFileName);
+    std::set<std::string> erased;
+    int32_t done = 0;
+    int32_t i = 0;
+    while (i < List.Count()) {
+        if (!TakesPart(List, i, Choice)) {
+            ++i;
+            continue;
+        }
+        const std::string stored = List.Entry(i).FileName;
+        const std::string path = ErasableFileName(stored, ShowFileName);
+        ++done;
+        FileId id;
+        bool gone = false;
+        if (IdOf(path, id) && ticked.count(id)) {
+            ++result.Failures; // a ticked entry shows it
+        } else if (!path.empty() && !Exists(path) && erased.count(Normal(path))) {
+            gone = true; // erased for an earlier entry
+        } else if (DeletePictureFile(path)) {
+            erased.insert(Normal(path));
+            gone = true;
+        } else {
+            ++result.Failures;
+            if (MessageDlg("Die Datei " + (path.empty() ? stored : path) +
+                               " konnte nicht gelöscht werden\r\rSoll der Vorgang mit den "
+                               "anderen Dateien fortgesetzt werden?",
+                           TMsgDlgType::mtError, mbYes | mbNo, 0) != mrYes) {
+                break;
+            }
+        }
+        if (gone) {
+            List.Delete(i);
+            if (result.FirstRemoved < 0) {
+                result.FirstRemoved = i;
+            }
+        } else {
+            ++i;
+        }
+        Notify(Progress.SetPosition, done);
+        Notify(Progress.ProcessMessages);
+    }
+    return result;
+}
+
+int32_t DeleteCrossedPictures(PictureList& List, const std::string& ShowFileName,
+                              const ActionProgress& Progress) {
+    Notify(Progress.Animate, true);
+    int32_t crossed = 0;
+    for (int32_t i = 0; i < List.Count(); ++i) {
+        crossed += TakesPart(List, i, CrossedPictures) ? 1 : 0;
+    }
+    Notify(Progress.SetMaximum, crossed);
+    const PictureEraseResult result = DeletePictures(List, ShowFileName, Progress, CrossedPictures);
+    RenumberItems(List, result.FirstRemoved, List.Count() - 1);
+    Notify(Progress.Animate, false);
+    MessageDlg(result.Failures == 0
+                   ? "Das Löschen wurde erfolgreich abgeschlossen."
+                   : "Das Löschen ist abgeschlossen.\r\rEs konnten " +
+                         std::to_string(result.Failures) + " Dateien nicht gelöscht werden.",
+               TMsgDlgType::mtInformation, mbOK, 0);
+    return result.Failures;
+}
+
+} // namespace vistrel

@@ -1,0 +1,51 @@
+#include "tests/support/show_watch.h"
+
+#include <cstdlib>
+
+namespace vistrel::testing {
+
+bool Near(TColor a, TColor b) {
+    const auto close = [](int x, int y) { return std::abs(x - y) <= 12; };
+    return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) &&
+           close(GetBValue(a), GetBValue(b));
+}
+
+std::optional<std::string>
+FilledWith(const Screenshot& shot, const std::vector<SolidPicture>& pictures, bool navigationBar) {
+    const int32_t bottom = shot.Height - (navigationBar ? NavigationBarHeight : 0);
+    for (const SolidPicture& picture : pictures) {
+        bool filled = true;
+        for (int32_t y : {0, bottom / 3, 2 * bottom / 3, bottom - 1}) {
+            for (int32_t x = 0; x < shot.Width && filled; x += 57) {
+                filled = Near(shot.At(x, y), picture.Colour);
+            }
+        }
+        if (filled && navigationBar) {
+            // A free place of the bar, right of the buttons.
+            filled = !Near(shot.At(238, bottom), picture.Colour) &&
+                     !Near(shot.At(238, shot.Height - 1), picture.Colour);
+        }
+        if (filled) {
+            return picture.FileName;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> WatchShow(const std::string& display, ChildProcess& program,
+                                   const std::vector<SolidPicture>& pictures, bool navigationBar,
+                                   size_t count, std::chrono::seconds timeout) {
+    std::vector<std::string> seen;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (seen.size() < count && std::chrono::steady_clock::now() < deadline &&
+           program.Running()) {
+        const std::optional<std::string> filled =
+            FilledWith(TakeScreenshot(display), pictures, navigationBar);
+        if (filled && (seen.empty() || seen.back() != *filled)) {
+            seen.push_back(*filled);
+        }
+    }
+    return seen;
+}
+
+} // namespace vistrel::testing

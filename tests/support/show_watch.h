@@ -1,0 +1,39 @@
+#pragma once
+// Watching a show of solid pictures on an X display: which picture fills the picture area
+// of a screenshot, and the pictures that fill it one after the other.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "tests/support/child_process.h"
+#include "tests/support/xwd_screenshot.h"
+
+namespace vistrel::testing {
+
+// The height of the presentation window's navigation bar at the bottom of the screen.
+constexpr int32_t NavigationBarHeight = 27;
+
+struct SolidPicture {
+    std::string FileName;
+    TColor Colour;
+};
+
+// Each channel within 12 of the other's.
+bool Near(TColor a, TColor b);
+
+// The picture that fills the picture area, above the bar or without it; nothing while the
+// screen shows anything else.
+std::optional<std::string>
+FilledWith(const Screenshot& shot, const std::vector<SolidPicture>& pictures, bool navigationBar);
+
+// The pictures that filled the screen one after the other, until there are count of them,
+// the program has ended or the time is over.
+std::vector<std::string> WatchShow(const std::string& display, ChildProcess& program,
+                                   const std::vector<SolidPicture>& pictures, bool navigationBar,
+                                   size_t count,
+                                   std::chrono::seconds timeout = std::chrono::seconds(40));
+
+} // namespace vistrel::testing
