@@ -78,7 +78,8 @@ void CheckReplaceable(const std::string& target) {
     }
 }
 
-ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)) {
+ReplacementFile::ReplacementFile(std::string target, CommitSync sync)
+    : target_(std::move(target)), sync_(sync) {
     const std::filesystem::path path(target_);
     temporary_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
@@ -114,13 +115,16 @@ void ReplacementFile::Write(std::string_view bytes) {
 }
 
 void ReplacementFile::Commit() {
-    if (::fsync(file_.get()) != 0 || !file_.Close()) {
+    if ((sync_ == CommitSync::ToDisk && ::fsync(file_.get()) != 0) || !file_.Close()) {
         RaiseInOutError(errno, target_);
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         RaiseInOutError(errno, target_);
     }
     committed_ = true;
+    if (sync_ == CommitSync::None) {
+        return;
+    }
     // Make the rename itself durable; the data already is.
     const std::string folder = std::filesystem::path(target_).parent_path().string();
     FileDescriptor dir(

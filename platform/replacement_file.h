@@ -35,10 +35,14 @@ std::string ReplacementTarget(const std::string& fileName);
 // or read-only (no write permission bit, as the Windows read-only flag, even for root).
 void CheckReplaceable(const std::string& target);
 
+// Whether a commit waits until the bytes are on disk. Copies of files that stay where they
+// came from need not: a crash may lose the copy, but no reader ever sees half of one.
+enum class CommitSync { ToDisk, None };
+
 class ReplacementFile {
 public:
     // Creates the temporary file beside target; raises EInOutError when it cannot.
-    explicit ReplacementFile(std::string target);
+    explicit ReplacementFile(std::string target, CommitSync sync = CommitSync::ToDisk);
     // Removes the temporary file unless Commit succeeded.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
@@ -50,13 +54,14 @@ public:
     const std::string& Target() const { return target_; }
     // Raises EInOutError naming the target.
     void Write(std::string_view bytes);
-    // Syncs, closes and renames over the target; raises EInOutError on failure.
+    // Syncs (as asked), closes and renames over the target; raises EInOutError on failure.
     void Commit();
 
 private:
     std::string target_;
     std::string temporary_;
     FileDescriptor file_;
+    CommitSync sync_;
     bool committed_ = false;
 };
 

@@ -65,7 +65,7 @@ bool CopyContent(const std::string& Source, const std::string& Dest, const CopyP
     // An existing destination that may not be written is not replaced; a failure leaves
     // only the temporary file, which goes with the ReplacementFile.
     CheckReplaceable(Dest);
-    ReplacementFile dest(Dest);
+    ReplacementFile dest(Dest, CommitSync::None);
     std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, CopyBlockSize)));
     uint64_t remaining = size;
     while (remaining > 0) {

@@ -21,7 +21,8 @@ constexpr size_t CopyBlockSize = 415029;
 
 // Copies Source to Dest with its time stamp and permissions; true on success. Two names of
 // one file (links, "./") copy nothing and succeed. A failure leaves no partial destination
-// and never removes a file the copy did not create. Never raises.
+// and never removes a file the copy did not create. The copy is not synced to disk (the
+// source stays), as a plain copy command does. Never raises.
 bool CopyFileWithProgress(const std::string& Source, const std::string& Dest,
                           const CopyProgress* progress);
 
