@@ -1,5 +1,6 @@
 // vistrel-bench [SECTION...]: runs the named sections, all of them without a name;
-// vistrel-bench COMMAND ARGS...: runs one command (see bench.h).
+// vistrel-bench COMMAND ARGS...: runs one command (see bench.h); a command that shares a
+// section's name needs its arguments.
 #include "bench/bench.h"
 #include "engine/settings/settings.h"
 
@@ -51,8 +52,11 @@ int main(int argc, char** argv) {
     using vistrel::bench::Sections;
     std::vector<std::string> wanted(argv + 1, argv + argc);
     if (!wanted.empty()) {
+        // A command of a section's name runs only with arguments.
+        const bool section = std::any_of(Sections().begin(), Sections().end(),
+                                         [&](const auto& s) { return s.name == wanted.front(); });
         for (const auto& command : Commands()) {
-            if (command.name == wanted.front()) {
+            if (command.name == wanted.front() && (wanted.size() > 1 || !section)) {
                 return command.run(std::vector<std::string>(wanted.begin() + 1, wanted.end()));
             }
         }

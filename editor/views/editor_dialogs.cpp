@@ -7,6 +7,7 @@
 
 #include "editor/cd/views/cd_assistent_dlg.h"
 #include "editor/did_you_know.h"
+#include "editor/html/views/html_assistent_form.h"
 #include "editor/main_window_controller.h"
 #include "editor/tips.h"
 #include "editor/views/about_form.h"
@@ -16,6 +17,7 @@
 #include "editor/views/logo_animate.h"
 #include "editor/views/options_dlg.h"
 #include "editor/views/preview_form.h"
+#include "editor/views/qt_picture_list.h"
 #include "editor/views/qx_form.h"
 #include "editor/views/slyde_options_dlg.h"
 #include "editor/views/v3_ad_form.h"
@@ -72,6 +74,9 @@ EditorDialogs::EditorDialogs(TQXForm& Main)
     hooks.SetupWinBackgroundClick = [&Main, &c] {
         TWinBackgroundSetupDlg dialog(c, &Main);
         dialog.Execute();
+    };
+    hooks.HTMLAssistent1Click = [&Main, &c] {
+        RunHTMLAssistent(Main.Pictures(), c.Untitled ? std::string() : c.ShowFileName, &Main);
     };
     hooks.InfoAboutClick = [&Main] {
         TAboutForm about(&Main);

@@ -47,6 +47,7 @@ void TPicture::LoadFromFile(const std::string& fileName) {
         throw EInvalidGraphic("Unbekannte Bilddateierweiterung (." + ext + ")");
     }
     std::unique_ptr<TGraphic> graphic = format->Create();
+    graphic->OnProgress = OnProgress;
     graphic->LoadFromFile(fileName);
     graphic_ = std::move(graphic);
 }

@@ -58,6 +58,9 @@ public:
     void LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
 
+    // Handed to every graphic the holder loads, so a long decode can report its progress.
+    TProgressEvent OnProgress;
+
     int32_t Width() const { return graphic_ ? graphic_->GetWidth() : 0; }
     int32_t Height() const { return graphic_ ? graphic_->GetHeight() : 0; }
 

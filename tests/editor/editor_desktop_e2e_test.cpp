@@ -177,8 +177,6 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
     EXPECT_EQ(editor->WaitForExit(20s), 0);
 }
 
-// Without a window manager the show's window often takes no input once one of its dialogs
-// has closed, so the editor is ended with its object here, not by its keys.
 TEST_F(EditorOnGnome, TheShowsInfoKeyShowsTheEditorsInfoWindow) {
     std::filesystem::create_directories(config.file("Velm-Software/Vistrel"));
     config.write("Velm-Software/Vistrel/2.0.reg",
@@ -188,6 +186,12 @@ TEST_F(EditorOnGnome, TheShowsInfoKeyShowsTheEditorsInfoWindow) {
     PressKeys(x.Display(), *editor, "^Velm-Software Vistrel$", {"i"});
     WaitForWindow(x.Display(), *editor, "^Info$");
     CloseWithEscape(*editor, "^Info$");
+    // The show takes its keys again: Esc ends it, and the main window's close question
+    // takes Enter as Yes on this desktop's button order too.
+    CloseWithEscape(*editor, "^Velm-Software Vistrel$");
+    PressKeys(x.Display(), *editor, "^Vistrel \\[Zwei\\.vsq\\]$", {"alt+F4"});
+    PressKeys(x.Display(), *editor, "^Bestätigen$", {"Return"});
+    EXPECT_EQ(editor->WaitForExit(20s), 0);
 }
 
 } // namespace

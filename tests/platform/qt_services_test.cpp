@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -231,6 +235,44 @@ TEST(QtMessageService, BreaksLinesAtCarriageReturnsAndAnswersWithTheButtonChosen
     request.buttons = mbYes | mbNo;
     EXPECT_EQ(service.Show(request), mrNo);
     EXPECT_EQ(text, QStringLiteral("Eins\n\nZwei\nDrei"));
+}
+
+// GNOME's order puts No before Yes and Cancel before OK.
+class GnomeButtonOrder final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonLayout ? QDialogButtonBox::GnomeLayout
+                                             : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST(QtMessageService, EnterAnswersOkElseYesElseRetryInAnyButtonOrder) {
+    QtMessageService service;
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(new GnomeButtonOrder); // frees the style it replaces
+    struct Case {
+        TMsgDlgButtons buttons;
+        int answer;
+    };
+    const Case cases[] = {
+        {mbYes | mbNo, mrYes}, {mbYes | mbNo | mbCancel, mrYes},        {mbOK | mbCancel, mrOk},
+        {mbYes | mbOK, mrOk},  {mbAbort | mbRetry | mbIgnore, mrRetry},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        MessageRequest request;
+        request.kind = MessageRequest::Kind::MessageDlg;
+        request.text = "Frage";
+        request.type = TMsgDlgType::mtConfirmation;
+        request.buttons = c.buttons;
+        EXPECT_EQ(service.Show(request), c.answer) << c.buttons;
+    }
+    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 } // namespace

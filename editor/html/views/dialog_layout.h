@@ -1,0 +1,33 @@
+#pragma once
+// What the gallery's dialogs share in laying out their controls.
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class QWidget;
+
+namespace vistrel {
+
+// A dialog with a title bar, system menu and close button (no help button: F1 is help).
+inline constexpr Qt::WindowFlags DialogWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// The control with its object name, by which its controller knows it.
+template <class Control> Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// Help by control as the option dialogs have it (Shift+F1, then a click), without the
+// title bar's button; F1 opens the help of the control with the focus, else the context
+// Fallback gives, else says there is none.
+void EnableDialogHelp(QWidget& window, std::function<int()> Fallback = {});
+
+// Sizes a dialog laid out by Qt's layouts: at least the size the window was designed for,
+// wider where a text needs it, and tall enough for every word-wrapped text at that width
+// (a top-level window's own size hint does not wrap them); centred on the screen.
+void FitWindow(QWidget& window, int designedWidth, int designedHeight);
+
+} // namespace vistrel
