@@ -11,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -148,46 +147,6 @@ TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
     }
 }
 
-// Esc or the close box answers as the class library's dialogs do: Cancel, else No, else OK.
-TEST(QtMessageService, EscAndTheCloseBoxAnswerCancelElseNoElseOK) {
-    struct Case {
-        TMsgDlgButtons buttons;
-        bool closeBox;
-        int answer;
-    };
-    const Case cases[] = {
-        {mbYes | mbNo | mbAbort | mbAll, false, mrNo},
-        {mbYes | mbNo | mbAbort | mbAll, true, mrNo},
-        {mbYes | mbNo | mbCancel, false, mrCancel},
-        {mbOK, false, mrOk},
-    };
-    QtMessageService service;
-    for (const Case& c : cases) {
-        QTimer close;
-        close.setInterval(5);
-        QObject::connect(&close, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            close.stop();
-            if (c.closeBox) {
-                box->close();
-            } else {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &esc);
-            }
-        });
-        close.start();
-        MessageRequest question;
-        question.kind = MessageRequest::Kind::MessageDlg;
-        question.text = "Soll sie dennoch hinzugefügt werden?";
-        question.type = TMsgDlgType::mtConfirmation;
-        question.buttons = c.buttons;
-        EXPECT_EQ(service.Show(question), c.answer) << c.buttons;
-    }
-}
-
 TEST(QtHelpService, OpensTheContextsPageOrSaysThereIsNone) {
     testing::TempDir dir;
     dir.write("index.html", "<p>Inhalt</p>");
@@ -247,30 +206,44 @@ public:
     }
 };
 
-TEST(QtMessageService, EnterAnswersOkElseYesElseRetryInAnyButtonOrder) {
+// Enter answers OK, else Yes, else Retry; Esc and the close box Cancel, else No, else OK.
+TEST(QtMessageService, EnterAndEscAnswerAsTheClassLibrarysBoxesInAnyButtonOrder) {
     QtMessageService service;
     const QString previous = QApplication::style()->name();
     QApplication::setStyle(new GnomeButtonOrder); // frees the style it replaces
+    enum Closing { Enter, Esc, CloseBox };
     struct Case {
         TMsgDlgButtons buttons;
+        Closing closing;
         int answer;
     };
     const Case cases[] = {
-        {mbYes | mbNo, mrYes}, {mbYes | mbNo | mbCancel, mrYes},        {mbOK | mbCancel, mrOk},
-        {mbYes | mbOK, mrOk},  {mbAbort | mbRetry | mbIgnore, mrRetry},
+        {mbYes | mbNo, Enter, mrYes},
+        {mbYes | mbNo | mbCancel, Enter, mrYes},
+        {mbOK | mbCancel, Enter, mrOk},
+        {mbYes | mbOK, Enter, mrOk},
+        {mbAbort | mbRetry | mbIgnore, Enter, mrRetry},
+        {mbYes | mbNo | mbAbort | mbAll, Esc, mrNo},
+        {mbYes | mbNo | mbAbort | mbAll, CloseBox, mrNo},
+        {mbYes | mbNo | mbCancel, Esc, mrCancel},
+        {mbOK, Esc, mrOk},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [closing = c.closing] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
+            if (closing == CloseBox) {
+                box->close();
+            } else {
+                QTest::keyClick(box, closing == Enter ? Qt::Key_Return : Qt::Key_Escape);
+            }
         });
         MessageRequest request;
         request.kind = MessageRequest::Kind::MessageDlg;
         request.text = "Frage";
         request.type = TMsgDlgType::mtConfirmation;
         request.buttons = c.buttons;
-        EXPECT_EQ(service.Show(request), c.answer) << c.buttons;
+        EXPECT_EQ(service.Show(request), c.answer) << c.buttons << " " << c.closing;
     }
     QApplication::setStyle(QStyleFactory::create(previous));
 }
