@@ -72,6 +72,10 @@ void MainWindowController::RunHook(const Hook& hook, Args&&... args) {
     }
 }
 
+void MainWindowController::RunGuarded(const std::function<void()>& Command) {
+    Guarded(Command);
+}
+
 void MainWindowController::FormCreate() {
     Guarded([this] {
         LoadTipSettings(ShowTips, TipNr);
@@ -294,6 +298,7 @@ void MainWindowController::PicListBoxClickCheck(int32_t Index) {
             list_.Entry(Index).ShowImage = list_.Checked(Index);
         }
     });
+    RunHook(Hooks.PicListBoxClickCheck, Index);
 }
 
 void MainWindowController::PicListBoxClick() {

@@ -19,6 +19,8 @@
 namespace vistrel {
 
 class PictureList;
+class PrintPicture;
+class ShowFullSize;
 class TPicInfoObject;
 class TVistrel;
 
@@ -51,6 +53,8 @@ struct MainWindowHooks {
     // The selection changed or the list was rebuilt: settings and preview of the picture.
     std::function<void()> PicListBoxClick;
     std::function<void()> UpdatePictureControls;
+    // The user toggled the item's tick; its entry has followed it.
+    std::function<void(int32_t Index)> PicListBoxClickCheck;
     // Editing the list.
     std::function<void()> AddPictureClick;
     std::function<void()> DeletePictureClick;
@@ -78,6 +82,10 @@ struct MainWindowHooks {
         SetPictureAsWallpaper;
     // The tip of the day; Force shows it also when tips are switched off.
     std::function<void(bool Force)> ShowTip;
+    // The full-size window and the print component (not owned; they must outlive the
+    // window). Without them a click on the preview and printing do nothing.
+    ShowFullSize* FullSizeWindow = nullptr;
+    PrintPicture* Printer = nullptr;
 };
 
 class MainWindowController {
@@ -156,6 +164,9 @@ public:
     void UpdateCommandStates();
 
     PictureList& List() const { return list_; }
+    // Runs a command of the window as every command runs: an exception ends in an error
+    // box and clears the document's pictures.
+    void RunGuarded(const std::function<void()>& Command);
 
     std::string ShowFileName;
     bool Untitled = true;

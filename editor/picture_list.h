@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vistrel {
 
@@ -25,19 +26,40 @@ public:
     virtual void Delete(int32_t Index) = 0;
     // Removes every item, freeing the entries.
     virtual void Clear() = 0;
+    // Moves item From to the place To; the items between shift by one towards From.
+    virtual void Move(int32_t From, int32_t To) = 0;
     virtual std::string Text(int32_t Index) const = 0;
     virtual void SetText(int32_t Index, const std::string& Text) = 0;
     // The tick the item shows.
     virtual bool Checked(int32_t Index) const = 0;
+    // Sets the tick and the entry's ShowImage, one value, and shows it.
+    virtual void SetChecked(int32_t Index, bool Value) = 0;
 
     // The focused item, or -1.
     virtual int32_t ItemIndex() const = 0;
     virtual void SetItemIndex(int32_t Index) = 0;
-    // Several items at once (off in sort mode).
+    // Several items at once (off in sort mode). A switch keeps items, entries and ticks.
     virtual bool MultiSelect() const = 0;
+    virtual void SetMultiSelect(bool Value) = 0;
     virtual int32_t SelCount() const = 0;
     virtual bool Selected(int32_t Index) const = 0;
     virtual void SetSelected(int32_t Index, bool Value) = 0;
+
+    // Repainting stops from the first BeginUpdate until the matching EndUpdate.
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+};
+
+// BeginUpdate while it lives, EndUpdate when it goes, also by an exception.
+class ListUpdate {
+public:
+    explicit ListUpdate(PictureList& List) : list_(List) { list_.BeginUpdate(); }
+    ~ListUpdate() { list_.EndUpdate(); }
+    ListUpdate(const ListUpdate&) = delete;
+    ListUpdate& operator=(const ListUpdate&) = delete;
+
+private:
+    PictureList& list_;
 };
 
 // The text of item Index: its number from 1, a full stop, a blank and the picture's file
@@ -47,5 +69,15 @@ std::string PictureItemText(int32_t Index, const std::string& FileName);
 // Gives the items From to To their texts anew (PictureItemText of their entries), after
 // removals or moves; nothing unless 0 <= From <= To < Count. The ticks are the entries'.
 void RenumberItems(PictureList& List, int32_t From, int32_t To);
+
+// The stored file name of the item's entry; empty for an index outside the list.
+std::string ItemFileName(const PictureList& List, int32_t Index);
+
+// The single current picture: the one selected item in multi-selection, the item index in
+// single selection; -1 when there is none. Never the focused row of a multi-selection.
+int32_t CurrentPicture(const PictureList& List);
+
+// The selected items in list order: in single selection the item at the item index.
+std::vector<int32_t> SelectedItems(const PictureList& List);
 
 } // namespace vistrel

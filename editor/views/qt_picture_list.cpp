@@ -30,6 +30,10 @@ void QtPictureList::Clear() {
     control_.Items().ResetContent();
 }
 
+void QtPictureList::Move(int32_t From, int32_t To) {
+    control_.Items().Move(From, To);
+}
+
 std::string QtPictureList::Text(int32_t Index) const {
     return control_.Items().GetText(Index);
 }
@@ -40,6 +44,10 @@ void QtPictureList::SetText(int32_t Index, const std::string& Text) {
 
 bool QtPictureList::Checked(int32_t Index) const {
     return control_.Items().GetChecked(Index);
+}
+
+void QtPictureList::SetChecked(int32_t Index, bool Value) {
+    control_.Items().SetChecked(Index, Value);
 }
 
 int32_t QtPictureList::ItemIndex() const {
@@ -54,6 +62,10 @@ bool QtPictureList::MultiSelect() const {
     return control_.MultiSelect();
 }
 
+void QtPictureList::SetMultiSelect(bool Value) {
+    control_.SetMultiSelect(Value);
+}
+
 int32_t QtPictureList::SelCount() const {
     return control_.SelCount();
 }
@@ -64,6 +76,18 @@ bool QtPictureList::Selected(int32_t Index) const {
 
 void QtPictureList::SetSelected(int32_t Index, bool Value) {
     control_.SetSelected(Index, Value);
+}
+
+void QtPictureList::BeginUpdate() {
+    if (updates_++ == 0) {
+        control_.setUpdatesEnabled(false);
+    }
+}
+
+void QtPictureList::EndUpdate() {
+    if (updates_ > 0 && --updates_ == 0) {
+        control_.setUpdatesEnabled(true);
+    }
 }
 
 } // namespace vistrel

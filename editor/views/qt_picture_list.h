@@ -18,18 +18,24 @@ public:
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
     void Delete(int32_t Index) override;
     void Clear() override;
+    void Move(int32_t From, int32_t To) override;
     std::string Text(int32_t Index) const override;
     void SetText(int32_t Index, const std::string& Text) override;
     bool Checked(int32_t Index) const override;
+    void SetChecked(int32_t Index, bool Value) override;
     int32_t ItemIndex() const override;
     void SetItemIndex(int32_t Index) override;
     bool MultiSelect() const override;
+    void SetMultiSelect(bool Value) override;
     int32_t SelCount() const override;
     bool Selected(int32_t Index) const override;
     void SetSelected(int32_t Index, bool Value) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
 
 private:
     TSymbolCheckListBox& control_;
+    int updates_ = 0;
 };
 
 } // namespace vistrel

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,9 +21,13 @@
 
 #include <algorithm>
 
+#include "editor/picture_commands.h"
 #include "editor/views/about_form.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/main_glyphs.h"
+#include "editor/views/picture_drop_targets.h"
+#include "editor/views/picture_input.h"
+#include "editor/views/picture_views.h"
 #include "editor/views/qt_picture_list.h"
 #include "editor/views/show_file_dialogs.h"
 #include "editor/views/symbol_check_list_box.h"
@@ -31,6 +36,7 @@
 #include "engine/views/show_form.h"
 #include "engine/views/speed_chg_form.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/qt/virtual_keys.h"
 
 namespace vistrel {
 
@@ -73,11 +79,20 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
     pictures_ = std::make_unique<QtPictureList>(*PicListBox);
     MainWindowView& view = *this;
     controller_ = std::make_unique<MainWindowController>(view, *pictures_);
+    views_ = std::make_unique<QtPictureViews>(*this);
+    commands_ = std::make_unique<PictureCommands>(
+        *controller_, PictureViews{*views_, *views_, *views_, *views_}, scrollTimer_);
+    input_ = std::make_unique<PictureInput>(*this, *controller_, *commands_);
+    drops_ = std::make_unique<PictureDropTargets>(*this, *controller_, *commands_);
     FormCreate();
 }
 
 TQXForm::~TQXForm() {
     QuitHelp();
+    drops_.reset();
+    input_.reset();
+    commands_.reset();
+    views_.reset();
     controller_.reset();
     pictures_.reset();
     SetHelpService(nullptr);
@@ -92,12 +107,8 @@ void TQXForm::FormCreate() {
     SetImageResource("Haken", -1, tick);
     SetImageResource("Kreuz", -1, cross);
     FillImageList(PicListBoxSymbols, ":/symbols/", {tick, cross});
+    // The check boxes show the defaults of new pictures from here on.
     controller_->FormCreate();
-    ZoomImageCheck->setChecked(DefaultZoomImage);
-    KeepProportionsCheck->setChecked(DefaultKeepProportions);
-    ShowCommentCheck->setChecked(DefaultShowComment);
-    CenterImageCheck->setChecked(DefaultCenterImage);
-    ShowImageCheck->setChecked(DefaultShowImage);
     LogoAnimate->SetActive(AnimateLogo);
     PipetteCursor = QCursor(QPixmap(QStringLiteral(":/cursors/pipette.png")), 2, 29);
     // Fixed in size, centred on the screen.
@@ -480,6 +491,13 @@ void TQXForm::closeEvent(QCloseEvent* event) {
     }
     controller_->FormClose();
     event->accept();
+}
+
+void TQXForm::keyReleaseEvent(QKeyEvent* event) {
+    const uint16_t key = VirtualKeyOf(*event);
+    const bool repeat = event->isAutoRepeat();
+    controller_->RunGuarded([&] { commands_->Editing.FormKeyUp(key, repeat); });
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void TQXForm::SetCaption(const std::string& Caption) {

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "editor/main_window_controller.h"
+#include "editor/views/drag_runner.h"
 #include "engine/views/image_control.h"
 #include "platform/qt/qt_help_service.h"
+#include "platform/qt/qt_timer.h"
 
 class QAction;
 class QCheckBox;
@@ -26,7 +28,11 @@ class QToolButton;
 
 namespace vistrel {
 
+class PictureCommands;
+class PictureDropTargets;
+class PictureInput;
 class QtPictureList;
+class QtPictureViews;
 class ShowFileDialogs;
 class TAnimate;
 class TImage;
@@ -40,6 +46,11 @@ public:
 
     MainWindowController& Controller() { return *controller_; }
     QtPictureList& Pictures() { return *pictures_; }
+    // Editing the list, the preview, drag and drop, scrolling and opening pictures.
+    PictureCommands& Commands() { return *commands_; }
+    ShowFileDialogs& Dialogs() { return *dialogs_; }
+    // Runs every drag the window starts; tests answer in its place.
+    DragRunner RunDrag = ExecDrag;
 
     // Tool bar
     QWidget* CoolBar1 = nullptr;
@@ -129,6 +140,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window's key release, for Insert and Delete in the list.
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
@@ -151,6 +164,11 @@ private:
     QtHelpService help_;
     std::unique_ptr<QtPictureList> pictures_;
     std::unique_ptr<MainWindowController> controller_;
+    QtTimer scrollTimer_;
+    std::unique_ptr<QtPictureViews> views_;
+    std::unique_ptr<PictureCommands> commands_;
+    std::unique_ptr<PictureInput> input_;
+    std::unique_ptr<PictureDropTargets> drops_;
     bool activationSeen_ = false;
     bool hintsShown_ = false;
 };

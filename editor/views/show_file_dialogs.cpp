@@ -40,4 +40,21 @@ std::string QtShowFileDialogs::ChooseShowToSave(QWidget* Owner, const std::strin
     return Run(Owner, "Vistrel speichern", InitialFolder, true);
 }
 
+std::vector<std::string> QtShowFileDialogs::ChoosePictures(QWidget* Owner,
+                                                           const std::string& InitialFolder) {
+    QFileDialog dialog(Owner, QStringLiteral("Bilder hinzufügen"),
+                       QString::fromStdString(InitialFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtNameFilters(PictureFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    std::vector<std::string> names;
+    if (dialog.exec() == QDialog::Accepted) {
+        for (const QString& file : dialog.selectedFiles()) {
+            names.push_back(QFileInfo(file).absoluteFilePath().toStdString());
+        }
+    }
+    return names;
+}
+
 } // namespace vistrel

@@ -1,9 +1,11 @@
 #pragma once
-// The main window's open and save dialogs for show files; tests put fakes in their place.
+// The main window's open and save dialogs for show files and its dialog for adding
+// pictures; tests put fakes in their place.
 
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -15,14 +17,20 @@ public:
     // The chosen file's absolute name; empty when cancelled.
     virtual std::string ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) = 0;
     virtual std::string ChooseShowToSave(QWidget* Owner, const std::string& InitialFolder) = 0;
+    // The chosen files' absolute names in the dialog's order; none when cancelled.
+    virtual std::vector<std::string> ChoosePictures(QWidget* Owner,
+                                                    const std::string& InitialFolder) = 0;
 };
 
 // "Vistrel laden" (the file must exist) and "Vistrel speichern" (asks before overwriting),
-// both with the show filter and the extension "vsq".
+// both with the show filter and the extension "vsq"; "Bilder hinzufügen" (several existing
+// files) with the picture filter.
 class QtShowFileDialogs final : public ShowFileDialogs {
 public:
     std::string ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) override;
     std::string ChooseShowToSave(QWidget* Owner, const std::string& InitialFolder) override;
+    std::vector<std::string> ChoosePictures(QWidget* Owner,
+                                            const std::string& InitialFolder) override;
 };
 
 // The Qt name filters of a filter text (editor/dialog_filters.h).

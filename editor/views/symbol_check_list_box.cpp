@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/views/image_control.h"
 #include "platform/exceptions.h"
@@ -38,8 +39,10 @@ public:
         return QString::fromStdString(items_.GetText(index.row()));
     }
     // Not user-checkable: the list toggles marks itself, and Qt would toggle a second time.
+    // Draggable only while the list's automatic dragging is on.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
+                               : Qt::NoItemFlags;
     }
 
     void BeginInsert(int First, int Last) override { beginInsertRows({}, First, Last); }
@@ -147,6 +150,40 @@ void TSymbolCheckListBox::SetMultiSelect(bool MultiSelect) {
         selectionModel()->setCurrentIndex(focused, MultiSelect
                                                        ? QItemSelectionModel::NoUpdate
                                                        : QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void TSymbolCheckListBox::SetDragAutomatic(bool Automatic) {
+    setDragEnabled(Automatic);
+    setDragDropMode(Automatic ? DragOnly : NoDragDrop);
+}
+
+void TSymbolCheckListBox::startDrag(Qt::DropActions) {
+    dragged_ = true;
+    if (OnStartDrag) {
+        // What a drop inside the drag selects is its handler's doing, not the user's, so
+        // it raises no OnClick of its own.
+        const int input = std::exchange(userInput_, 0);
+        OnStartDrag();
+        userInput_ = input;
+        selectionMoved_ = false;
+    }
+}
+
+void TSymbolCheckListBox::SetDropLine(int Index) {
+    if (Index == dropLine_) {
+        return;
+    }
+    const auto lineArea = [this](int row) {
+        const QRect item = ItemRect(row);
+        return QRect(item.left(), item.bottom(), item.width(), 1);
+    };
+    if (dropLine_ >= 0 && dropLine_ < items_->Count()) {
+        viewport()->update(lineArea(dropLine_));
+    }
+    dropLine_ = Index;
+    if (dropLine_ >= 0 && dropLine_ < items_->Count()) {
+        viewport()->update(lineArea(dropLine_));
     }
 }
 
@@ -265,6 +302,11 @@ void TSymbolCheckListBox::paintEvent(QPaintEvent* event) {
             DrawCheck(painter, MarkColumn(row), items_->GetState(row));
         }
     }
+    // The insertion line of a move, over everything.
+    if (dropLine_ >= 0 && dropLine_ < count) {
+        const QRect item = ItemRect(dropLine_);
+        painter.fillRect(QRect(item.left(), item.bottom(), item.width(), 1), Qt::black);
+    }
 }
 
 template <typename F> void TSymbolCheckListBox::AsUserInput(F&& handling) {
@@ -302,6 +344,7 @@ void TSymbolCheckListBox::HandlePress(QMouseEvent* event, bool doubleClick) {
 }
 
 void TSymbolCheckListBox::mousePressEvent(QMouseEvent* event) {
+    dragged_ = false;
     HandlePress(event, false);
 }
 
@@ -314,7 +357,9 @@ void TSymbolCheckListBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TSymbolCheckListBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    // The release that ends a drag belongs to the drag (the platform's drag loop takes it):
+    // the rows it moved keep their selection.
+    if (event->button() != Qt::LeftButton || std::exchange(dragged_, false)) {
         return;
     }
     AsUserInput([&] { QListView::mouseReleaseEvent(event); });

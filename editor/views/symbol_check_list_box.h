@@ -53,6 +53,13 @@ public:
     // The mark of a state centred in Rect.
     void DrawCheck(QPainter& Painter, const TRect& Rect, TCheckBoxState State) const;
 
+    // Automatic dragging: a press and a move on a row start OnStartDrag (a drag inside the
+    // list), instead of extending the selection.
+    void SetDragAutomatic(bool Automatic);
+    // A black line along the bottom edge of the row, -1 for none.
+    void SetDropLine(int Index);
+    int DropLine() const { return dropLine_; }
+
     // After the list's own press handling; Pos in viewport coordinates.
     std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Pos)>
         OnMouseDown;
@@ -60,6 +67,8 @@ public:
     std::function<void()> OnDblClick;
     // The user changed the selection or the focused row (mouse or keyboard).
     std::function<void()> OnClick;
+    // An automatic drag begins at the pressed row.
+    std::function<void()> OnStartDrag;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -69,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
 
@@ -93,6 +103,8 @@ private:
     TImageList* images_ = nullptr;
     int itemHeight_ = 0;
     int userInput_ = 0;
+    int dropLine_ = -1;
+    bool dragged_ = false; // a drag started since the last press
     bool selectionMoved_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -107,15 +107,26 @@ int QtMessageService::Show(const MessageRequest& request) {
     if (results.empty()) {
         results.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
     }
+    // The first of these answers the box offers.
+    const auto firstOf = [&results](std::initializer_list<int> order) -> QAbstractButton* {
+        for (const int wanted : order) {
+            for (const auto& [button, result] : results) {
+                if (result == wanted) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    };
     // Enter answers as the class library's boxes do: OK, else Yes, else Retry; whatever
     // order the desktop puts the buttons in.
-    for (const int result : {mrOk, mrYes, mrRetry}) {
-        const auto found = std::find_if(results.begin(), results.end(),
-                                        [result](const auto& r) { return r.second == result; });
-        if (found != results.end()) {
-            box.setDefaultButton(static_cast<QPushButton*>(found->first));
-            break;
-        }
+    if (QAbstractButton* enter = firstOf({mrOk, mrYes, mrRetry})) {
+        box.setDefaultButton(static_cast<QPushButton*>(enter));
+    }
+    // Esc and the close box as well: Cancel, else No, else OK (Qt would pick a reject-role
+    // button such as Abort).
+    if (QAbstractButton* escape = firstOf({mrCancel, mrNo, mrOk})) {
+        box.setEscapeButton(escape);
     }
     box.exec();
     for (const auto& [button, result] : results) {
@@ -123,7 +134,7 @@ int QtMessageService::Show(const MessageRequest& request) {
             return result;
         }
     }
-    // Closed by Esc or the window's close box: the class library answers Cancel.
+    // Closed without an escape button: the class library answers Cancel.
     return mrCancel;
 }
 

@@ -22,6 +22,10 @@ uint16_t VirtualKeyOf(const QKeyEvent& event) {
         return 39;
     case Qt::Key_Down:
         return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
     default:
         break;
     }

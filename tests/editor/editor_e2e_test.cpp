@@ -1,8 +1,13 @@
 // The real editor program under Xvfb, from a copy in a folder of its own with temporary
 // settings and data folders: the main window with a show (its marks on the screen), the
 // show on Ctrl+W and back on Esc, the end by Alt+F4 and Enter with its files written; the
-// show road played and ended by Esc; a missing show's box and exit code 1.
+// show road played and ended by Esc; a missing show's box and exit code 1; pictures dragged
+// in from another program, added by Insert and the file dialog, dragged out of the preview
+// into that program, and the show saved with them.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -88,10 +93,118 @@ void WaitForOnlyWindow(const std::string& display, const ChildProcess& program,
     }
 }
 
+// The screen; a window that goes while xwd walks the windows fails one shot (BadWindow),
+// and the next one is taken.
+Screenshot SettledScreenshot(const std::string& display) {
+    const auto end = std::chrono::steady_clock::now() + Deadline;
+    for (;;) {
+        try {
+            return TakeScreenshot(display);
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= end) {
+                throw;
+            }
+        }
+    }
+}
+
 template <typename Seen> bool WaitForScreen(const std::string& display, Seen seen) {
     const auto end = std::chrono::steady_clock::now() + Deadline;
     while (std::chrono::steady_clock::now() < end) {
-        if (seen(TakeScreenshot(display))) {
+        if (seen(SettledScreenshot(display))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The mark of each row from the top: where its leftmost pixel is, on its middle line.
+std::vector<TPoint> MarkRows(const Screenshot& shot) {
+    std::vector<TPoint> rows;
+    int32_t start = -1;
+    int32_t left = shot.Width;
+    for (int32_t y = 0; y <= shot.Height; ++y) {
+        int32_t x = 0;
+        while (y < shot.Height && x < shot.Width && shot.At(x, y) != Tick &&
+               shot.At(x, y) != Cross) {
+            ++x;
+        }
+        const bool mark = y < shot.Height && x < shot.Width;
+        if (mark && start == -1) {
+            start = y;
+        }
+        if (mark) {
+            left = std::min(left, x);
+        } else if (start != -1) {
+            rows.push_back({left, (start + y - 1) / 2});
+            start = -1;
+            left = shot.Width;
+        }
+    }
+    return rows;
+}
+
+// The centre of the area shown in the colour, once it is on the screen.
+std::optional<TPoint> CentreOf(const std::string& display, TColor colour) {
+    std::optional<TPoint> centre;
+    WaitForScreen(display, [&](const Screenshot& s) {
+        int32_t left = s.Width, top = s.Height, right = -1, bottom = -1;
+        for (int32_t y = 0; y < s.Height; ++y) {
+            for (int32_t x = 0; x < s.Width; ++x) {
+                if (Near(s.At(x, y), colour)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right - left < 100 || bottom - top < 80) {
+            return false;
+        }
+        centre = TPoint{(left + right) / 2, (top + bottom) / 2};
+        return true;
+    });
+    return centre;
+}
+
+std::vector<std::string> Strings(std::initializer_list<int32_t> numbers) {
+    std::vector<std::string> strings;
+    for (int32_t n : numbers) {
+        strings.push_back(std::to_string(n));
+    }
+    return strings;
+}
+
+// Presses the left button at `from` and drags to `to` slowly enough for the programs on
+// either end to agree on the drop before the button comes up.
+void DragWithTheMouse(const std::string& display, TPoint from, TPoint to) {
+    std::vector<std::string> chain = {"mousemove"};
+    const auto add = [&](std::initializer_list<std::string> words) {
+        chain.insert(chain.end(), words);
+    };
+    for (const std::string& n : Strings({from.X, from.Y})) {
+        chain.push_back(n);
+    }
+    add({"mousedown", "1", "sleep", "0.3"});
+    for (const TPoint& step : {TPoint{from.X + 6, from.Y}, TPoint{from.X + 16, from.Y + 4},
+                               TPoint{(from.X + to.X) / 2, (from.Y + to.Y) / 2}, to,
+                               TPoint{to.X + 2, to.Y + 1}, TPoint{to.X + 3, to.Y + 2}}) {
+        chain.push_back("mousemove");
+        for (const std::string& n : Strings({step.X, step.Y})) {
+            chain.push_back(n);
+        }
+        add({"sleep", "0.4"});
+    }
+    add({"mouseup", "1"});
+    RunXdotool(display, chain);
+}
+
+// Waits until the file holds the text.
+bool WaitForText(const std::string& file, const std::string& text) {
+    const auto end = std::chrono::steady_clock::now() + Deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadFileBytes(file).find(text) != std::string::npos) {
             return true;
         }
     }
@@ -176,6 +289,87 @@ TEST_F(EditorProgramTest, TheShowRoadPlaysUntilEscAndAMissingShowEndsWithCode1) 
     PressKeys(x.Display(), *missing, ShowWindowTitle, {"Return"}); // the box's one button
     EXPECT_EQ(missing->WaitForExit(Deadline), 1);
     EXPECT_FALSE(std::filesystem::exists(program.file(PlayerSettingsFileName)));
+}
+
+TEST_F(EditorProgramTest, PicturesComeByDragAndDialogLeaveByDragAndAreSavedWithTheShow) {
+    TempDir pictures;
+    const TColor first = RGBColor(200, 40, 200);
+    const TColor second = RGBColor(40, 200, 200);
+    SavePictureFile(SolidBitmap(64, 48, first), pictures.file("eins.png"));
+    SavePictureFile(SolidBitmap(64, 48, second), pictures.file("zwei.bmp"));
+    std::filesystem::copy_file(VISTREL_FIXTURES "/metafiles/shapes.wmf", pictures.file("drei.wmf"));
+    SavePictureFile(SolidBitmap(64, 48, RGBColor(240, 180, 20)), pictures.file("vier.jpg"));
+    std::filesystem::create_directory(pictures.file("Ordner"));
+    TVistrel empty;
+    const std::string show = shows.file("Leer.vsq");
+    ASSERT_TRUE(empty.SaveToFile(show));
+    const std::string& display = x.Display();
+
+    auto editor = Start(show);
+    const std::string title = "^Vistrel \\[Leer\\.vsq\\]$";
+    WaitForWindow(display, *editor, title);
+    WaitForOnlyWindow(display, *editor, title);
+    const std::string received = pictures.file("empfangen.txt");
+    const int output = open(received.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(output, 0);
+    ChildProcess peer({VISTREL_DRAG_PEER, "copy,move", pictures.file("eins.png"),
+                       pictures.file("Ordner"), pictures.file("zwei.bmp")},
+                      EnvironmentOnDisplay(display), output);
+    close(output);
+    WaitForWindow(display, peer, "^Ziehpartner$");
+    const WindowGeometry window = GeometryOf(display, *editor, title);
+    const TPoint list{window.X + 80, window.Y + 250};
+    const TPoint peerTarget{225, 40};
+
+    // Two pictures with a folder between them onto the list; No (Esc) to the folder.
+    DragWithTheMouse(display, {60, 40}, list);
+    PressKeys(display, *editor, "^Bestätigen$", {"Escape"});
+    EXPECT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "++"; }));
+    EXPECT_TRUE(WaitForText(received, "gezogen copy"));
+
+    // Two more by Insert and the file dialog.
+    RunXdotool(display,
+               {"mousemove", std::to_string(list.X), std::to_string(list.Y), "click", "1"});
+    PressKeys(display, *editor, title, {"Insert"});
+    TypeText(display, *editor, "^Bilder hinzuf",
+             "\"" + pictures.file("drei.wmf") + "\" \"" + pictures.file("vier.jpg") + "\"");
+    PressKeys(display, *editor, "^Bilder hinzuf", {"Return"});
+    EXPECT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "++++"; }));
+
+    // The last one crossed by a click on its mark.
+    std::vector<TPoint> rows = MarkRows(SettledScreenshot(display));
+    ASSERT_EQ(rows.size(), 4u);
+    RunXdotool(display, {"mousemove", std::to_string(rows[3].X + 8), std::to_string(rows[3].Y),
+                         "click", "1"});
+    EXPECT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "+++x"; }));
+
+    // Out of the preview into the other program: a copy, then a move, which removes its row.
+    const auto dragOut = [&](size_t row, TColor colour) {
+        RunXdotool(display, {"mousemove", std::to_string(rows[row].X + 40),
+                             std::to_string(rows[row].Y), "click", "1"});
+        const std::optional<TPoint> preview = CentreOf(display, colour);
+        ASSERT_TRUE(preview.has_value());
+        DragWithTheMouse(display, *preview, peerTarget);
+    };
+    dragOut(0, first);
+    EXPECT_TRUE(WaitForText(received, "copy file://" + pictures.file("eins.png") + "\n"));
+    dragOut(1, second);
+    EXPECT_TRUE(WaitForText(received, "move file://" + pictures.file("zwei.bmp") + "\n"))
+        << ReadFileBytes(received);
+    EXPECT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "++x"; }));
+
+    PressKeys(display, *editor, title, {"ctrl+s"});
+    const std::string expected = pictures.file("eins.png") + "\t1\t000000\n" +
+                                 pictures.file("drei.wmf") + "\t1\tffffff\n" +
+                                 pictures.file("vier.jpg") + "\t0\t000000\n";
+    std::string read;
+    const auto end = std::chrono::steady_clock::now() + Deadline;
+    while (read != expected && std::chrono::steady_clock::now() < end) {
+        const std::vector<uint8_t> out =
+            RunForOutput({VISTREL_PYTHON, VISTREL_READ_VSQ, show}, EnvironmentWith({}), Deadline);
+        read.assign(out.begin(), out.end());
+    }
+    EXPECT_EQ(read, expected);
 }
 
 } // namespace

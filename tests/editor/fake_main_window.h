@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,34 +15,79 @@
 
 namespace vistrel::testing {
 
+// Selection as the list control keeps it: in multi-selection the item index is the
+// focused row, selected or not; in single selection the commands keep it the one selected
+// row (a test may set the fields apart).
 class FakePictureList final : public PictureList {
 public:
     int32_t Count() const override { return static_cast<int32_t>(items.size()); }
     TPicInfoObject& Entry(int32_t Index) override { return *items.at(Index).entry; }
     const TPicInfoObject& Entry(int32_t Index) const override { return *items.at(Index).entry; }
     void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override {
-        items.push_back({Text, std::move(Entry), false});
-    }
-    void Delete(int32_t Index) override {
-        (void)items.at(Index);
-        items.erase(items.begin() + Index);
+        const bool tick = Entry->ShowImage;
+        items.push_back({Text, std::move(Entry), false, tick});
     }
     void Clear() override {
         items.clear();
         itemIndex = -1;
     }
+    void Delete(int32_t Index) override {
+        items.erase(items.begin() + CheckedIndex(Index));
+        if (itemIndex > Index || itemIndex >= Count()) {
+            --itemIndex;
+        }
+    }
+    void Move(int32_t From, int32_t To) override {
+        CheckedIndex(To);
+        Item moved = std::move(items.at(CheckedIndex(From)));
+        items.erase(items.begin() + From);
+        items.insert(items.begin() + To, std::move(moved));
+        if (itemIndex == From) {
+            itemIndex = To;
+        } else if (From < itemIndex && itemIndex <= To) {
+            --itemIndex;
+        } else if (To <= itemIndex && itemIndex < From) {
+            ++itemIndex;
+        }
+    }
     std::string Text(int32_t Index) const override { return items.at(Index).text; }
     void SetText(int32_t Index, const std::string& Text) override { items.at(Index).text = Text; }
-    bool Checked(int32_t Index) const override { return items.at(Index).entry->ShowImage; }
+    bool Checked(int32_t Index) const override { return items.at(Index).tick; }
+    void SetChecked(int32_t Index, bool Value) override {
+        items.at(Index).tick = Value;
+        items.at(Index).entry->ShowImage = Value;
+    }
     int32_t ItemIndex() const override { return itemIndex; }
-    void SetItemIndex(int32_t Index) override { itemIndex = Index; }
+    void SetItemIndex(int32_t Index) override {
+        itemIndex = Index >= 0 && Index < Count() ? Index : -1;
+        if (!multiSelect) {
+            SelectOnly(itemIndex);
+        }
+    }
     bool MultiSelect() const override { return multiSelect; }
+    void SetMultiSelect(bool Value) override {
+        if (Value == multiSelect) {
+            return;
+        }
+        multiSelect = Value;
+        SelectOnly(Value ? -1 : itemIndex);
+    }
     int32_t SelCount() const override {
         return static_cast<int32_t>(
             std::count_if(items.begin(), items.end(), [](const Item& i) { return i.selected; }));
     }
     bool Selected(int32_t Index) const override { return items.at(Index).selected; }
-    void SetSelected(int32_t Index, bool Value) override { items.at(Index).selected = Value; }
+    void SetSelected(int32_t Index, bool Value) override {
+        CheckedIndex(Index);
+        if (!multiSelect && Value) {
+            itemIndex = Index;
+            SelectOnly(Index);
+            return;
+        }
+        items.at(Index).selected = Value;
+    }
+    void BeginUpdate() override { ++updates; }
+    void EndUpdate() override { --updates; }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -55,10 +101,27 @@ public:
         std::string text;
         std::unique_ptr<TPicInfoObject> entry;
         bool selected;
+        // Kept apart from the entry's ShowImage, so a test sees one changed without the
+        // other (the real list shows the entry's flag only when told).
+        bool tick;
     };
     std::vector<Item> items;
     int32_t itemIndex = -1;
     bool multiSelect = true;
+    int updates = 0; // BeginUpdate without its EndUpdate yet
+
+private:
+    int32_t CheckedIndex(int32_t Index) const {
+        if (Index < 0 || Index >= Count()) {
+            throw std::out_of_range("index " + std::to_string(Index));
+        }
+        return Index;
+    }
+    void SelectOnly(int32_t Index) {
+        for (int32_t i = 0; i < Count(); ++i) {
+            items[static_cast<size_t>(i)].selected = i == Index;
+        }
+    }
 };
 
 class FakeMainWindowView final : public MainWindowView {

@@ -206,30 +206,44 @@ public:
     }
 };
 
-TEST(QtMessageService, EnterAnswersOkElseYesElseRetryInAnyButtonOrder) {
+// Enter answers OK, else Yes, else Retry; Esc and the close box Cancel, else No, else OK.
+TEST(QtMessageService, EnterAndEscAnswerAsTheClassLibrarysBoxesInAnyButtonOrder) {
     QtMessageService service;
     const QString previous = QApplication::style()->name();
     QApplication::setStyle(new GnomeButtonOrder); // frees the style it replaces
+    enum Closing { Enter, Esc, CloseBox };
     struct Case {
         TMsgDlgButtons buttons;
+        Closing closing;
         int answer;
     };
     const Case cases[] = {
-        {mbYes | mbNo, mrYes}, {mbYes | mbNo | mbCancel, mrYes},        {mbOK | mbCancel, mrOk},
-        {mbYes | mbOK, mrOk},  {mbAbort | mbRetry | mbIgnore, mrRetry},
+        {mbYes | mbNo, Enter, mrYes},
+        {mbYes | mbNo | mbCancel, Enter, mrYes},
+        {mbOK | mbCancel, Enter, mrOk},
+        {mbYes | mbOK, Enter, mrOk},
+        {mbAbort | mbRetry | mbIgnore, Enter, mrRetry},
+        {mbYes | mbNo | mbAbort | mbAll, Esc, mrNo},
+        {mbYes | mbNo | mbAbort | mbAll, CloseBox, mrNo},
+        {mbYes | mbNo | mbCancel, Esc, mrCancel},
+        {mbOK, Esc, mrOk},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [closing = c.closing] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
+            if (closing == CloseBox) {
+                box->close();
+            } else {
+                QTest::keyClick(box, closing == Enter ? Qt::Key_Return : Qt::Key_Escape);
+            }
         });
         MessageRequest request;
         request.kind = MessageRequest::Kind::MessageDlg;
         request.text = "Frage";
         request.type = TMsgDlgType::mtConfirmation;
         request.buttons = c.buttons;
-        EXPECT_EQ(service.Show(request), c.answer) << c.buttons;
+        EXPECT_EQ(service.Show(request), c.answer) << c.buttons << " " << c.closing;
     }
     QApplication::setStyle(QStyleFactory::create(previous));
 }

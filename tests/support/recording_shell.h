@@ -4,6 +4,7 @@
 
 #include "platform/shell_open.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     ~RecordingShell() override { SetShellOpenService(nullptr); }
 
     bool Open(const std::string& fileOrURL) override {
+        if (admits && !admits(fileOrURL)) {
+            refused.push_back(fileOrURL);
+            return false;
+        }
         opened.push_back(fileOrURL);
         return answer;
     }
@@ -23,6 +28,9 @@ public:
     std::vector<std::string> opened;
     std::vector<OpenablePlace> places;
     bool answer = true;
+    // When set, the rule of what may be opened: the rest goes to refused instead.
+    std::function<bool(const std::string&)> admits;
+    std::vector<std::string> refused;
 };
 
 } // namespace vistrel::testing

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 namespace vistrel::testing {
@@ -46,10 +47,12 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
 namespace {
 
 // Waits for the program's visible window with the title, then runs the commands that
-// follow on it. A window that goes while xdotool looks at the windows fails its search
-// (BadWindow); the search then starts again, until the time is up.
-void SearchWindow(const std::string& display, const ChildProcess& program,
-                  const std::string& titlePattern, const std::vector<std::string>& then) {
+// follow on it; the output is xdotool's (the windows found, one per line). A window that
+// goes while xdotool looks at the windows fails its search (BadWindow); the search then
+// starts again, until the time is up.
+std::vector<uint8_t> SearchWindow(const std::string& display, const ChildProcess& program,
+                                  const std::string& titlePattern,
+                                  const std::vector<std::string>& then) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     std::vector<std::string> command = {"xdotool",
                                         "search",
@@ -65,9 +68,8 @@ void SearchWindow(const std::string& display, const ChildProcess& program,
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             end - std::chrono::steady_clock::now());
         try {
-            RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}),
-                         std::max(left, std::chrono::milliseconds(1)));
-            return;
+            return RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}),
+                                std::max(left, std::chrono::milliseconds(1)));
         } catch (const std::runtime_error&) {
             if (std::chrono::steady_clock::now() >= end) {
                 throw;
@@ -85,12 +87,39 @@ void WaitForWindow(const std::string& display, const ChildProcess& program,
 
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys) {
-    const std::vector<std::string> environment = EnvironmentWith({{"DISPLAY", display}});
     SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});
     // Typed into the focused window, so a window that a key closes is no longer needed.
-    std::vector<std::string> command = {"xdotool", "key"};
+    std::vector<std::string> command = {"key"};
     command.insert(command.end(), keys.begin(), keys.end());
-    RunForOutput(command, environment, std::chrono::seconds(20));
+    RunXdotool(display, command);
+}
+
+void TypeText(const std::string& display, const ChildProcess& program,
+              const std::string& titlePattern, const std::string& text) {
+    SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});
+    RunXdotool(display, {"type", "--delay", "20", text});
+}
+
+WindowGeometry GeometryOf(const std::string& display, const ChildProcess& program,
+                          const std::string& titlePattern) {
+    const std::vector<uint8_t> ids = SearchWindow(display, program, titlePattern, {});
+    const std::string found(ids.begin(), ids.end());
+    const std::vector<uint8_t> shell =
+        RunForOutput({"xdotool", "getwindowgeometry", "--shell", found.substr(0, found.find('\n'))},
+                     EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+    // Lines of NAME=VALUE.
+    const std::string text = "\n" + std::string(shell.begin(), shell.end());
+    const auto value = [&](const std::string& name) {
+        const size_t at = text.find("\n" + name + "=");
+        return at == std::string::npos ? 0 : std::stoi(text.substr(at + name.size() + 2));
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+void RunXdotool(const std::string& display, const std::vector<std::string>& commands) {
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), commands.begin(), commands.end());
+    RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(60));
 }
 
 } // namespace vistrel::testing

@@ -36,5 +36,23 @@ void WaitForWindow(const std::string& display, const ChildProcess& program,
 // "Escape", "ctrl+w", "alt+F4"). Throws std::runtime_error when that fails in time.
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys);
+// The same for text, typed character by character.
+void TypeText(const std::string& display, const ChildProcess& program,
+              const std::string& titlePattern, const std::string& text);
+
+// The place and size on the screen of the first visible window of the program whose title
+// matches the pattern, once it appears.
+struct WindowGeometry {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+WindowGeometry GeometryOf(const std::string& display, const ChildProcess& program,
+                          const std::string& titlePattern);
+
+// Runs xdotool's commands on the display as one chain ("mousemove", "10", "20",
+// "mousedown", "1", ...); throws std::runtime_error when it fails.
+void RunXdotool(const std::string& display, const std::vector<std::string>& commands);
 
 } // namespace vistrel::testing

@@ -30,6 +30,7 @@
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"
 #include "player/demo/picture_files.h"
+#include "tests/editor/views/main_window_fixture.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_messages.h"
@@ -43,12 +44,7 @@ namespace {
 
 using testing::WhenModalOf;
 
-class OpenNothing final : public ShowFileDialogs {
-public:
-    std::string ChooseShowToOpen(QWidget*, const std::string&) override { return open; }
-    std::string ChooseShowToSave(QWidget*, const std::string&) override { return {}; }
-    std::string open;
-};
+using OpenNothing = testing::FakeShowFileDialogs;
 
 class MainWindowItems : public ::testing::Test {
 protected:

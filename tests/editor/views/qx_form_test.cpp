@@ -27,6 +27,7 @@
 #include "engine/views/show_form.h"
 #include "platform/file_type_registration.h"
 #include "player/demo/picture_files.h"
+#include "tests/editor/views/main_window_fixture.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
@@ -38,14 +39,6 @@ namespace vistrel {
 namespace {
 
 using namespace std::chrono_literals;
-
-class FakeShowFileDialogs final : public ShowFileDialogs {
-public:
-    std::string ChooseShowToOpen(QWidget*, const std::string&) override { return open; }
-    std::string ChooseShowToSave(QWidget*, const std::string&) override { return save; }
-    std::string open;
-    std::string save;
-};
 
 // Shows of solid pictures in the program folder; `ticks` says which entries are ticked.
 std::string WriteShow(const testing::TempDir& dir, const std::string& name,
@@ -66,45 +59,7 @@ std::string WriteShow(const testing::TempDir& dir, const std::string& name,
     return file;
 }
 
-class QXFormTest : public ::testing::Test {
-protected:
-    QXFormTest() {
-        // The logo closes at once; no question on closing unless a test asks for one.
-        std::filesystem::create_directories(config.file("Velm-Software/Vistrel"));
-        config.write("Velm-Software/Vistrel/2.0.reg",
-                     "\"LogoPause\"=dword:00000001\n\"ConfirmExit\"=dword:00000000\n");
-        form = new TQXForm(&dialogs);
-        form->Controller().Hooks.ShowTip = [this](bool) { ++tips; };
-    }
-    ~QXFormTest() override { delete form.data(); }
-
-    void ShowActive() {
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return tips > 0; }, 5000));
-        // Back from the logo window, as a window manager would do.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-    void Open(const std::string& show) {
-        dialogs.open = show;
-        QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
-    }
-    TSymbolCheckListBox& List() { return *form->PicListBox; }
-
-    testing::TempDir program;
-    testing::TempDir config;
-    testing::TempDir data;
-    testing::ScopedEnv configHome{"XDG_CONFIG_HOME", config.path().c_str()};
-    testing::ScopedEnv dataHome{"XDG_DATA_HOME", data.path().c_str()};
-    testing::ProgramFolderSettings settings{program.path().string()};
-    testing::RecordingMessages messages;
-    testing::RecordingShell shell;
-    FakeShowFileDialogs dialogs;
-    QPointer<TQXForm> form;
-    int tips = 0;
-};
+using QXFormTest = testing::MainWindowFixture;
 
 TEST_F(QXFormTest, AFreshStartIsAnUntitledShowWithTheDefaultsAndFitsItsTexts) {
     ShowActive();
@@ -265,6 +220,8 @@ TEST_F(QXFormTest, EveryToggleOfAMarkIsTheEntrysShowImageAndIsSaved) {
     same();
     QTest::mouseClick(List().viewport(), Qt::RightButton, {}, mark(2));
     same();
+    EXPECT_TRUE(form->PicListBoxPopUpMenu->isVisible()) << "the right button's popup";
+    form->PicListBoxPopUpMenu->close();
     List().SetItemIndex(0);
     QTest::keyClick(&List(), Qt::Key_Space);
     same();
