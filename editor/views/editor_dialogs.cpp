@@ -9,6 +9,7 @@
 #include "editor/did_you_know.h"
 #include "editor/html/views/html_assistent_form.h"
 #include "editor/main_window_controller.h"
+#include "editor/print/views/editor_printer.h"
 #include "editor/tips.h"
 #include "editor/views/about_form.h"
 #include "editor/views/create_dir_dlg.h"
@@ -50,7 +51,8 @@ std::optional<std::string> CreateFolderThroughDialog(QWidget*, const std::string
 
 EditorDialogs::EditorDialogs(TQXForm& Main)
     : QObject(&Main), main_(Main),
-      didYouKnow_(std::make_unique<TDidYouKnow>(DidYouKnowWindows(&Main))) {
+      didYouKnow_(std::make_unique<TDidYouKnow>(DidYouKnowWindows(&Main))),
+      velmPrinter_(std::make_unique<EditorPrinter>(&Main)) {
     new TOptionsDlg(&Main);
     new TSlydeOptionsDlg(&Main);
     new TPreviewForm(&Main);
@@ -97,6 +99,8 @@ EditorDialogs::EditorDialogs(TQXForm& Main)
         c.PicListBoxClick();
     };
     hooks.ShowTip = [this](bool Force) { TipdesTages(Force); };
+    hooks.FullSizeWindow = PreviewForm;
+    hooks.Printer = velmPrinter_.get();
 }
 
 EditorDialogs::~EditorDialogs() = default;

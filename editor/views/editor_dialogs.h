@@ -1,6 +1,7 @@
 #pragma once
 // The windows the main window's commands open: the dialogs that live for the whole run
 // (program and show settings, the full-size picture, create-folder), the tip of the day,
+// the print component,
 // and the windows made for one showing (wallpaper settings, info, next version). They are
 // made with the main window, belong to it, and serve its controller's hooks.
 
@@ -10,6 +11,7 @@
 
 namespace vistrel {
 
+class EditorPrinter;
 class TDidYouKnow;
 class TQXForm;
 
@@ -28,6 +30,8 @@ public:
 private:
     TQXForm& main_;
     std::unique_ptr<TDidYouKnow> didYouKnow_;
+    // The main window's print component.
+    std::unique_ptr<EditorPrinter> velmPrinter_;
 };
 
 } // namespace vistrel

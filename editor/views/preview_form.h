@@ -7,13 +7,15 @@
 
 #include <string>
 
+#include "editor/show_full_size.h"
+
 class QScrollArea;
 
 namespace vistrel {
 
 class TImage;
 
-class TPreviewForm final : public QDialog {
+class TPreviewForm final : public QDialog, public ShowFullSize {
 public:
     // The border of the scroll box on each side.
     static constexpr int BoxBorder = 2;
@@ -24,7 +26,7 @@ public:
     // Shows this picture full size: loads FileName (resolved against the show's file) into
     // Image1, the error picture when it cannot be loaded, and shows the window modally;
     // returns when it is closed. The main window's preview reaches it here.
-    void ShowPicture(const std::string& FileName, const std::string& ShowFileName);
+    void ShowPicture(const std::string& FileName, const std::string& ShowFileName) override;
     // Shows the window modally with the picture Image1 holds.
     int Execute();
 

@@ -1,6 +1,7 @@
 // The real main window offscreen with the windows its items open: the logo and the tip at
 // the first activation, each item of the options and help menus and their tool buttons,
-// the wallpaper of the current picture, the show's info button and the full-size window.
+// the wallpaper of the current picture, the show's info button, the full-size window and
+// the print window of the selected picture.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 
+#include "editor/print/views/velm_print_form.h"
 #include "editor/views/about_form.h"
 #include "editor/views/did_you_know_form.h"
 #include "editor/views/editor_dialogs.h"
@@ -26,6 +28,7 @@
 #include "editor/views/win_background_setup_dlg.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
+#include "engine/tools/measurement_units.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"
@@ -206,16 +209,38 @@ TEST_F(MainWindowItems, TheShowsInfoButtonShowsTheEditorsInfoWindow) {
     EXPECT_TRUE(QTest::qWaitFor([] { return ShowForm == nullptr; }, 5000));
 }
 
-TEST_F(MainWindowItems, APictureFullSizeInTheRunsPreviewWindow) {
-    ASSERT_NE(PreviewForm, nullptr);
+TEST_F(MainWindowItems, TheSelectedPictureGoesFullSizeAndToThePrintWindow) {
+    ShowActive();
     SavePictureFile(testing::SolidBitmap(64, 48, clRed), program.file("b.bmp"));
+    TVistrel show;
+    TPicInfoObject entry;
+    entry.FileName = "b.bmp";
+    show.Add(entry);
+    ASSERT_TRUE(show.SaveToFile(program.file("Schau.vsq")));
+    dialogs.open = program.file("Schau.vsq");
+    QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(form->PicListBox->SelCount(), 1);
+
     QSize shown;
     WhenModalOf<TPreviewForm>([&](TPreviewForm& preview) {
         shown = preview.Image1->size();
         preview.close();
     });
-    PreviewForm->ShowPicture("b.bmp", program.file("Schau.vsq"));
+    QTest::mouseClick(form->PreviewImage, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(shown, QSize(64, 48));
+
+    std::string title;
+    WhenModalOf<TVelmPrintForm>([&](TVelmPrintForm& print) {
+        title = print.windowTitle().toStdString();
+        print.Button1->click();
+    });
+    // The PDF printer of a machine without CUPS printers, or the system's default.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(title, "VelmPrint");
+    EXPECT_TRUE(messages.shown.empty());
+    UseScreenResolution();
 }
 
 } // namespace
