@@ -25,6 +25,7 @@
 #include "engine/views/controls_enabled.h"
 #include "engine/views/named_control.h"
 #include "platform/graphics/bitmap_painter.h"
+#include "platform/help_service.h"
 #include "platform/qt/qt_timer.h"
 
 namespace vistrel {
@@ -469,6 +470,9 @@ char QtVelmPrintFormRunner::DecimalSeparator() const {
 }
 
 void QtVelmPrintFormRunner::ShowModal(TVelmPrintController& Form) {
+    if (!Form.ShowHelp) {
+        Form.ShowHelp = [] { ShowContents(); };
+    }
     TVelmPrintForm form(Form, parent_);
     CentreOnScreen(form);
     form.exec();
