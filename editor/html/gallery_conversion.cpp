@@ -171,7 +171,11 @@ bool ConvertToJPEG(const TConversionContext& Context, const std::string& Source,
         };
     }
     SetJPEGCompression(jpeg, Compression);
-    jpeg.SaveToFile(Target);
+    // The gallery's pictures are made from the show's, which stay: no need to wait for the
+    // disk, as for a copy.
+    std::vector<uint8_t> data;
+    jpeg.SaveToStream(data);
+    WriteWholeFile(Target, data, CommitSync::None);
     return true;
 }
 

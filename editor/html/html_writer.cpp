@@ -18,7 +18,9 @@ THTML::THTML(const std::string& FileName) : FileName_(FileName) {
     try {
         const std::string target = ReplacementTarget(FileName);
         CheckReplaceable(target);
-        file_ = std::make_unique<ReplacementFile>(target);
+        // A page is made from the show and its settings, which stay: written whole, but the
+        // disk may take its time, as for a copy.
+        file_ = std::make_unique<ReplacementFile>(target, CommitSync::None);
     } catch (const EInOutError& e) {
         RaiseInOutError(e.ErrorCode, FileName);
     }

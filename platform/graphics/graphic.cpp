@@ -41,12 +41,12 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxByte
     return data;
 }
 
-void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data) {
+void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data, CommitSync sync) {
     // Written beside the target and renamed over it when complete: a failed save keeps
     // the file that was there.
     const std::string target = ReplacementTarget(fileName);
     CheckReplaceable(target);
-    ReplacementFile file(target);
+    ReplacementFile file(target, sync);
     file.Write(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     file.Commit();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/replacement_file.h"
 #include "platform/types.h"
 
 namespace vistrel {
@@ -77,7 +78,9 @@ protected:
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
 // Writes a whole file, replacing the old one only when every byte is written; raises
 // EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
-void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data);
+// Files made from others may leave the syncing to the system (CommitSync::None).
+void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data,
+                    CommitSync sync = CommitSync::ToDisk);
 
 // The largest picture file the picture classes read (1 GiB).
 constexpr uint64_t MaxPictureFileBytes = uint64_t{1} << 30;
