@@ -1,8 +1,8 @@
 // The real editor under Xvfb on a GNOME desktop whose gsettings is a fake that records its
 // arguments. The wallpaper road: the show's shown picture rendered at the screen's size,
 // handed over as a file URI, the program ending by itself; a show without shown pictures
-// sets nothing. The main window: the tip at its first activation, and each item of this
-// desktop's options and help windows opened by its keys.
+// sets nothing. The main window: the tip at its first activation, each item of this
+// desktop's options and help windows opened by its keys, and the full-size window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
 
@@ -173,6 +175,13 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         WaitForWindow(x.Display(), *editor, item.window);
         CloseWithEscape(*editor, item.window);
     }
+    // A click on the preview of the selected picture (160 x 80 of it): the full-size window.
+    const std::optional<TPoint> preview = CentreOf(x.Display(), Hidden, TPoint{150, 70});
+    ASSERT_TRUE(preview.has_value());
+    RunXdotool(x.Display(),
+               {"mousemove", std::to_string(preview->X), std::to_string(preview->Y), "click", "1"});
+    WaitForWindow(x.Display(), *editor, "^Vorschau$");
+    CloseWithEscape(*editor, "^Vorschau$");
     PressKeys(x.Display(), *editor, main, {"alt+F4"});
     EXPECT_EQ(editor->WaitForExit(20s), 0);
 }

@@ -93,31 +93,6 @@ void WaitForOnlyWindow(const std::string& display, const ChildProcess& program,
     }
 }
 
-// The screen; a window that goes while xwd walks the windows fails one shot (BadWindow),
-// and the next one is taken.
-Screenshot SettledScreenshot(const std::string& display) {
-    const auto end = std::chrono::steady_clock::now() + Deadline;
-    for (;;) {
-        try {
-            return TakeScreenshot(display);
-        } catch (const std::runtime_error&) {
-            if (std::chrono::steady_clock::now() >= end) {
-                throw;
-            }
-        }
-    }
-}
-
-template <typename Seen> bool WaitForScreen(const std::string& display, Seen seen) {
-    const auto end = std::chrono::steady_clock::now() + Deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (seen(SettledScreenshot(display))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The mark of each row from the top: where its leftmost pixel is, on its middle line.
 std::vector<TPoint> MarkRows(const Screenshot& shot) {
     std::vector<TPoint> rows;
@@ -142,30 +117,6 @@ std::vector<TPoint> MarkRows(const Screenshot& shot) {
         }
     }
     return rows;
-}
-
-// The centre of the area shown in the colour, once it is on the screen.
-std::optional<TPoint> CentreOf(const std::string& display, TColor colour) {
-    std::optional<TPoint> centre;
-    WaitForScreen(display, [&](const Screenshot& s) {
-        int32_t left = s.Width, top = s.Height, right = -1, bottom = -1;
-        for (int32_t y = 0; y < s.Height; ++y) {
-            for (int32_t x = 0; x < s.Width; ++x) {
-                if (Near(s.At(x, y), colour)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right - left < 100 || bottom - top < 80) {
-            return false;
-        }
-        centre = TPoint{(left + right) / 2, (top + bottom) / 2};
-        return true;
-    });
-    return centre;
 }
 
 std::vector<std::string> Strings(std::initializer_list<int32_t> numbers) {

@@ -1,6 +1,8 @@
 #include "tests/support/show_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace vistrel::testing {
 
@@ -46,6 +48,53 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pro
         }
     }
     return seen;
+}
+
+Screenshot SettledScreenshot(const std::string& display, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        try {
+            return TakeScreenshot(display);
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() >= end) {
+                throw;
+            }
+        }
+    }
+}
+
+bool WaitForScreen(const std::string& display, const std::function<bool(const Screenshot&)>& seen,
+                   std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (seen(SettledScreenshot(display, timeout))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<TPoint> CentreOf(const std::string& display, TColor colour, TPoint minimum) {
+    std::optional<TPoint> centre;
+    WaitForScreen(display, [&](const Screenshot& s) {
+        int32_t left = s.Width, top = s.Height, right = -1, bottom = -1;
+        for (int32_t y = 0; y < s.Height; ++y) {
+            for (int32_t x = 0; x < s.Width; ++x) {
+                if (Near(s.At(x, y), colour)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right - left + 1 < minimum.X || bottom - top + 1 < minimum.Y) {
+            return false;
+        }
+        centre = TPoint{(left + right) / 2, (top + bottom) / 2};
+        return true;
+    });
+    return centre;
 }
 
 } // namespace vistrel::testing

@@ -3,6 +3,7 @@
 // of a screenshot, and the pictures that fill it one after the other.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,5 +36,19 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pro
                                    const std::vector<SolidPicture>& pictures, bool navigationBar,
                                    size_t count,
                                    std::chrono::seconds timeout = std::chrono::seconds(40));
+
+// The screen; a window that goes while xwd walks the windows fails one shot (BadWindow),
+// and the next one is taken until the time is over.
+Screenshot SettledScreenshot(const std::string& display,
+                             std::chrono::seconds timeout = std::chrono::seconds(20));
+
+// Takes screenshots until one is seen as asked; false when the time is over first.
+bool WaitForScreen(const std::string& display, const std::function<bool(const Screenshot&)>& seen,
+                   std::chrono::seconds timeout = std::chrono::seconds(20));
+
+// The centre of an area shown in the colour, at least minimum pixels wide and high, once it
+// is on the screen; nothing when it does not come.
+std::optional<TPoint> CentreOf(const std::string& display, TColor colour,
+                               TPoint minimum = TPoint{100, 80});
 
 } // namespace vistrel::testing
