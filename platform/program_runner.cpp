@@ -28,24 +28,34 @@ bool IsExecutableFile(const std::string& name) {
            ::access(name.c_str(), X_OK) == 0;
 }
 
-// Waits for the child until the deadline; false when it is still running then.
-bool WaitUntil(pid_t pid, int& status, std::chrono::steady_clock::time_point deadline) {
+enum class WaitOutcome {
+    Ended,        // status holds how the child ended
+    StillRunning, // the deadline came first
+    Lost,         // the child is gone without a status to read (the system reaped it itself,
+                  // as it does while SIGCHLD is ignored)
+};
+
+// Waits for the child until the deadline.
+WaitOutcome WaitUntil(pid_t pid, int& status, std::chrono::steady_clock::time_point deadline) {
     const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    const auto finish = [pidfd](WaitOutcome outcome) {
+        if (pidfd >= 0) {
+            ::close(pidfd);
+        }
+        return outcome;
+    };
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid || (done == -1 && errno != EINTR)) {
-            if (pidfd >= 0) {
-                ::close(pidfd);
-            }
-            return true;
+        if (done == pid) {
+            return finish(WaitOutcome::Ended);
+        }
+        if (done == -1 && errno != EINTR) {
+            return finish(WaitOutcome::Lost);
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            if (pidfd >= 0) {
-                ::close(pidfd);
-            }
-            return false;
+            return finish(WaitOutcome::StillRunning);
         }
         if (pidfd >= 0) {
             // The descriptor becomes readable when the child ends.
@@ -151,11 +161,16 @@ ProgramResult Run(const std::vector<std::string>& arguments, std::chrono::millis
         return {ProgramResult::Status::NotStarted, error};
     }
     int status = 0;
-    if (!WaitUntil(pid, status, deadline)) {
+    switch (WaitUntil(pid, status, deadline)) {
+    case WaitOutcome::StillRunning:
         ::kill(pid, SIGKILL);
         while (::waitpid(pid, &status, 0) == -1 && errno == EINTR) {
         }
         return {ProgramResult::Status::TimedOut, 0};
+    case WaitOutcome::Lost:
+        return {ProgramResult::Status::Unknown, 0};
+    case WaitOutcome::Ended:
+        break;
     }
     if (WIFEXITED(status)) {
         return {ProgramResult::Status::Exited, WEXITSTATUS(status)};

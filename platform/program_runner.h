@@ -16,6 +16,7 @@ struct ProgramResult {
         Signalled,  // ended by a signal (ExitCode holds its number)
         TimedOut,   // still running at the time limit: killed
         NotStarted, // not found or not executable (ExitCode holds the errno value)
+        Unknown,    // ended, but how cannot be learned: the system took its exit status
     };
     Status status = Status::NotStarted;
     int ExitCode = 0;

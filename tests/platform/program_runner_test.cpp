@@ -1,6 +1,7 @@
 #include "platform/program_runner.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -41,6 +42,18 @@ TEST(RunProgram, ReportsHowTheProgramEnded) {
         EXPECT_EQ(result.ExitCode, c.code) << shown;
         EXPECT_EQ(result.Succeeded(), c.status == Status::Exited && c.code == 0) << shown;
     }
+}
+
+TEST(RunProgram, AnEndWhoseStatusTheSystemTookIsNoSuccess) {
+    // With SIGCHLD ignored the kernel reaps children itself: no exit status is left to read.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &previous), 0);
+    const ProgramResult result = RunProgram({"false"}, 10s);
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_EQ(result.status, Status::Unknown);
+    EXPECT_FALSE(result.Succeeded());
 }
 
 TEST(RunProgram, HandsEachArgumentOverAsItIsWithoutAShell) {
