@@ -41,10 +41,10 @@ std::optional<std::string> ReadFileContents(const std::string& fileName) {
     return contents;
 }
 
-void WriteFileAtomically(const std::string& fileName, std::string_view contents) {
+void WriteFileAtomically(const std::string& fileName, std::string_view contents, CommitSync sync) {
     const std::string target = ReplacementTarget(fileName);
     CheckReplaceable(target);
-    ReplacementFile file(target);
+    ReplacementFile file(target, sync);
     file.Write(contents);
     file.Commit();
 }

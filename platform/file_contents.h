@@ -1,11 +1,13 @@
 #pragma once
-// Whole-file reading and replacing for the small text files the system keeps (settings
-// store, INI files): a reader never sees a half-written file.
+// Whole-file reading and replacing for the files the system keeps (settings store, INI
+// files, desktop entries, saved pictures): a reader never sees a half-written file.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/replacement_file.h"
 
 namespace vistrel {
 
@@ -16,7 +18,9 @@ std::optional<std::string> ReadFileContents(const std::string& fileName);
 // folder and a rename. A symbolic link is followed, an existing file keeps its mode. A file
 // without any write permission bit counts as read-only, as on Windows, even for root.
 // Raises EInOutError and leaves the old file untouched on any failure; the folder must exist.
-void WriteFileAtomically(const std::string& fileName, std::string_view contents);
+// A file made from others may leave the syncing to the system (CommitSync::None).
+void WriteFileAtomically(const std::string& fileName, std::string_view contents,
+                         CommitSync sync = CommitSync::ToDisk);
 
 // The lines of a text with LF or CR LF line ends, without the line ends; crlf (when given)
 // tells whether any line ended in CR LF.

@@ -4,7 +4,7 @@
 
 #include "platform/binary_file.h"
 #include "platform/exceptions.h"
-#include "platform/replacement_file.h"
+#include "platform/file_contents.h"
 
 namespace vistrel {
 
@@ -42,13 +42,8 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxByte
 }
 
 void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data, CommitSync sync) {
-    // Written beside the target and renamed over it when complete: a failed save keeps
-    // the file that was there.
-    const std::string target = ReplacementTarget(fileName);
-    CheckReplaceable(target);
-    ReplacementFile file(target, sync);
-    file.Write(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    file.Commit();
+    WriteFileAtomically(
+        fileName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), sync);
 }
 
 } // namespace vistrel

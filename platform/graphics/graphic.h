@@ -76,9 +76,8 @@ protected:
 // Reads a whole file; raises EInOutError when it cannot. Files larger than maxBytes
 // raise EInvalidGraphic, so no picture file can make us allocate without bound.
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
-// Writes a whole file, replacing the old one only when every byte is written; raises
-// EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
-// Files made from others may leave the syncing to the system (CommitSync::None).
+// WriteFileAtomically for bytes: the old file is replaced only when every byte is written;
+// raises EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
 void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data,
                     CommitSync sync = CommitSync::ToDisk);
 
