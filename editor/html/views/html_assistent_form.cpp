@@ -52,7 +52,7 @@ namespace vistrel {
 
 namespace {
 
-// The Part's client area, grown where the desktop's font needs more room.
+// The designed client area, grown where the desktop's font needs more room.
 constexpr int kClientWidth = 427;
 constexpr int kClientHeight = 300;
 constexpr int kBarHeight = 34;
