@@ -1,6 +1,7 @@
 #include "editor/dialog_filters.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace vistrel {
 
@@ -61,6 +62,11 @@ std::string QtNameFilter(const DialogFilter& Filter) {
         patterns += (patterns.empty() ? "" : " ") + p;
     }
     return Filter.Description + " (" + patterns + ")";
+}
+
+std::string DialogFolderOf(const std::string& FileName) {
+    const std::string folder = std::filesystem::path(FileName).parent_path().string();
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
 } // namespace vistrel

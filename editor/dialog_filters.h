@@ -2,7 +2,8 @@
 // The file dialogs' filters, written as pairs of a description and a pattern list
 // ("Vistrel-Dateien (*.vsq)|*.vsq|Alle Dateien|*.*"), as the dialogs of this desktop take
 // them: one filter per pair, "*.*" as "*" (every file, with or without an extension), and
-// each letter of a pattern in either case, since Linux names keep their case.
+// each letter of a pattern in either case, since Linux names keep their case. And the
+// folder a dialog starts in next time.
 
 #include <string>
 #include <vector>
@@ -28,5 +29,9 @@ std::vector<DialogFilter> ParseDialogFilters(const std::string& Filter);
 
 // "Description (pattern pattern ...)", the form Qt's file dialog reads.
 std::string QtNameFilter(const DialogFilter& Filter);
+
+// The folder of a chosen file with its '/', where the dialog opens next; empty for a name
+// without a folder.
+std::string DialogFolderOf(const std::string& FileName);
 
 } // namespace vistrel

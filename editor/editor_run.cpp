@@ -1,11 +1,10 @@
 #include "editor/editor_run.h"
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "editor/parameters.h"
 #include "editor/wallpaper_from_show.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
 
@@ -13,14 +12,8 @@ namespace vistrel {
 
 namespace {
 
-bool IsFile(const std::string& FileName) {
-    std::error_code ec;
-    return !FileName.empty() && std::filesystem::exists(FileName, ec) &&
-           !std::filesystem::is_directory(FileName, ec);
-}
-
 int PlayShow(const std::string& FileName, EditorWindows& Windows) {
-    if (!IsFile(FileName)) {
+    if (!IsExistingFile(FileName)) {
         MessageBox(EditorShowMissingText(FileName), ApplicationTitle(), TMsgDlgType::mtError,
                    mbCancel);
         return EditorExitFailed;

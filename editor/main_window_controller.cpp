@@ -1,9 +1,9 @@
 #include "editor/main_window_controller.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "editor/close_settings.h"
+#include "editor/dialog_filters.h"
 #include "editor/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
@@ -37,11 +37,6 @@ public:
 private:
     MessageService& inner_;
 };
-
-std::string FolderOf(const std::string& FileName) {
-    const std::string folder = std::filesystem::path(FileName).parent_path().string();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
 
 } // namespace
 
@@ -137,7 +132,7 @@ void MainWindowController::OpenVistrelClick() {
     Guarded([this] {
         const std::string name = view_.ChooseShowToOpen(OpenDialogFolder);
         if (!name.empty()) {
-            OpenDialogFolder = FolderOf(name);
+            OpenDialogFolder = DialogFolderOf(name);
             OpenShow(name);
         }
     });
@@ -236,7 +231,7 @@ bool MainWindowController::SaveShowAs(const std::string& Name) {
     // The show takes the new name only once it is written there.
     if (saved) {
         SetFileName(Name);
-        SaveDialogFolder = FolderOf(Name);
+        SaveDialogFolder = DialogFolderOf(Name);
     }
     return saved;
 }

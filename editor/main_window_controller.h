@@ -48,7 +48,8 @@ public:
     virtual void CloseWindow() = 0;
 };
 
-// Commands and windows that later work supplies; each does nothing while it is empty.
+// Commands and windows the picture commands and the dialogs supply; each does nothing
+// while it is empty.
 struct MainWindowHooks {
     // The selection changed or the list was rebuilt: settings and preview of the picture.
     std::function<void()> PicListBoxClick;

@@ -1,10 +1,10 @@
 #include "editor/picture_list_editing.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 #include "editor/command_states.h"
+#include "editor/dialog_filters.h"
 #include "editor/main_window_controller.h"
 #include "editor/picture_list.h"
 #include "engine/document/document.h"
@@ -50,11 +50,6 @@ std::string ExtensionQuestion(const std::string& Name) {
            "dennoch hinzugefügt werden?";
 }
 
-std::string FolderOf(const std::string& FileName) {
-    const std::string folder = std::filesystem::path(FileName).parent_path().string();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
 } // namespace
 
 bool IsSupportedExtension(const std::string& Name) {
@@ -83,7 +78,7 @@ void PictureListEditing::AddPictureClick() {
         return;
     }
     view_.ProcessMessages();
-    PictureDialogFolder = FolderOf(files.front());
+    PictureDialogFolder = DialogFolderOf(files.front());
     AddFiles(files);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/document/document.h"
 #include "engine/pictures/picture_loader.h"
 #include "engine/settings/settings.h"
+#include "engine/show/show_layout.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -21,27 +22,14 @@
 
 namespace vistrel {
 
-namespace {
-
-int32_t Trunc(long double value) {
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
-
 TRect PreviewTarget(int32_t ClientWidth, int32_t ClientHeight, int32_t PictureWidth,
                     int32_t PictureHeight, bool KeepProportions) {
-    int32_t w = ClientWidth;
-    int32_t h = ClientHeight;
-    if (KeepProportions) {
-        w = PictureHeight == 0
-                ? 1
-                : Trunc(ClientHeight * (static_cast<long double>(PictureWidth) / PictureHeight));
-        w = std::min(w, ClientWidth);
-        h = PictureWidth == 0 ? 1
-                              : Trunc(w * (static_cast<long double>(PictureHeight) / PictureWidth));
-    }
-    return Bounds(ClientWidth / 2 - w / 2, ClientHeight / 2 - h / 2, w, h);
+    // The show's zoom on an area without scroll bars gives the same size; the preview
+    // centres it also where it is higher than the area.
+    const PictureLayout fit =
+        LayoutPicture(ScrollBoxGeometry{ClientWidth, ClientHeight, ClientWidth, ClientHeight},
+                      PictureWidth, PictureHeight, true, KeepProportions, false);
+    return Bounds(ClientWidth / 2 - fit.W / 2, ClientHeight / 2 - fit.H / 2, fit.W, fit.H);
 }
 
 PicturePreview::PicturePreview(MainWindowController& Window, PictureListEditing& Editing,

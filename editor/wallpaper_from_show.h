@@ -14,10 +14,4 @@ public:
     virtual void ChangeWallpaperFromShow(const std::string& FileName) = 0;
 };
 
-// Until the desktop's wallpaper can be set: sets nothing.
-class NoShowWallpaper final : public ShowWallpaper {
-public:
-    void ChangeWallpaperFromShow(const std::string&) override {}
-};
-
 } // namespace vistrel

@@ -14,6 +14,20 @@ std::string ExpandFileName(const std::string& fileName) {
     return (ec ? std::filesystem::path(fileName) : absolute).lexically_normal().string();
 }
 
+std::string UnusedFileName(std::string Name) {
+    const auto taken = [](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::exists(std::filesystem::symlink_status(name, ec));
+    };
+    const size_t separator = Name.find_last_of("/\\:");
+    const size_t namePart = separator == std::string::npos ? 0 : separator + 1;
+    while (taken(Name)) {
+        const size_t extension = FileExtension(std::string_view(Name).substr(namePart)).size();
+        Name.insert(Name.size() - extension, 1, '_');
+    }
+    return Name;
+}
+
 bool IsExistingFile(const std::string& fileName) {
     std::error_code ec;
     return std::filesystem::is_regular_file(fileName, ec);

@@ -23,6 +23,11 @@ inline std::string_view FileExtension(std::string_view name) {
 // current folder is gone) is only tidied.
 std::string ExpandFileName(const std::string& fileName);
 
+// Name itself while nothing of that name exists (a file, a folder, a link, also a dangling
+// one); otherwise with underscores before the extension of its file-name part, or at its
+// end without one, until the name is free: a.jpg, a_.jpg, a__.jpg.
+std::string UnusedFileName(std::string Name);
+
 // True for an existing regular file, also through a symbolic link; a folder, a pipe or a
 // device is none. Every road that takes a file the user named asks this one question.
 bool IsExistingFile(const std::string& fileName);

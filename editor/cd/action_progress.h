@@ -1,6 +1,5 @@
 #pragma once
-// What the wizard's actions report to while they run, and the place of a byte count on a
-// progress bar, whose range is an int.
+// What the wizard's actions report to while they run.
 
 #include <cstdint>
 #include <functional>
@@ -34,9 +33,5 @@ template <class F, class... A> void Notify(const F& f, A&&... args) {
 constexpr int32_t AllPictures = 0;
 constexpr int32_t TickedPictures = 1;
 constexpr int32_t CrossedPictures = 2;
-
-// Byte counts beyond the int range (files above 2 GiB) are scaled down with their maximum.
-int32_t BarMaximum(uint64_t Maximum);
-int32_t BarPosition(uint64_t Position, uint64_t Maximum);
 
 } // namespace vistrel

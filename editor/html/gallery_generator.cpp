@@ -12,7 +12,9 @@
 #include "engine/maker_site.h"
 #include "engine/pictures/file_copy.h"
 #include "engine/pictures/picture_file_names.h"
+#include "engine/routines/text_routines.h"
 #include "engine/settings/settings.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/text_encoding.h"
 
@@ -27,11 +29,6 @@ namespace vistrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool FileExists(const std::string& name) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(name, ec));
-}
 
 // A folder and a name below it ("" adds nothing).
 std::string Join(const std::string& folder, const std::string& name) {
@@ -82,17 +79,6 @@ std::string LowerCaseName(const std::string& name) {
         }
     }
     return Utf8Of(points);
-}
-
-// The name's extension without its period ("" when it has none).
-std::string ExtensionOf(const std::string& namePart) {
-    const size_t dot = namePart.rfind('.');
-    return dot == std::string::npos ? std::string() : namePart.substr(dot + 1);
-}
-
-std::string WithoutExtension(const std::string& namePart) {
-    const size_t dot = namePart.rfind('.');
-    return dot == std::string::npos ? namePart : namePart.substr(0, dot);
 }
 
 // Whether Ext is one of the entries of a ";"-separated list, without regard to case.
@@ -218,11 +204,7 @@ std::string GalleryRun::Attribute(const TLink& link, bool fromPicturePage) const
 }
 
 std::string GalleryRun::PicturePageName(int32_t number) const {
-    std::string name = Join(htmlFolder_, PagePrefix + std::to_string(number) + ".htm");
-    if (FileExists(name)) {
-        name = MakeUniqueFileName(name);
-    }
-    return name;
+    return MakeUniqueFileName(Join(htmlFolder_, PagePrefix + std::to_string(number) + ".htm"));
 }
 
 void GalleryRun::ShowWholeProgress(int32_t position) {
@@ -323,10 +305,8 @@ bool GalleryRun::CreateThumbNail(const TPicInfoObject& picture) {
     if (!p_.ShowThumbNails || !p_.TabIndex) {
         return true;
     }
-    std::string file = Join(picFolder_, ThumbNailPrefix + std::to_string(exported_ + 1) + ".jpg");
-    if (FileExists(file)) {
-        file = MakeUniqueFileName(file);
-    }
+    const std::string file = MakeUniqueFileName(
+        Join(picFolder_, ThumbNailPrefix + std::to_string(exported_ + 1) + ".jpg"));
     const int32_t sign = p_.KeepProportions ? -1 : 1;
     const TConversionContext context{showFileName_, p_.BGColor, &fileBar_};
     if (!ConvertToJPEG(context, picture.FileName, file, sign * p_.ThumbNailWidth,
@@ -341,7 +321,10 @@ bool GalleryRun::CreateThumbNail(const TPicInfoObject& picture) {
 
 bool GalleryRun::ExportPicture(const TPicInfoObject& picture) {
     const std::string namePart = ExtractNamePart(picture.FileName);
-    const std::string ext = LowerCaseName(ExtensionOf(namePart));
+    std::string ext = LowerCaseName(std::string(FileExtension(namePart)));
+    if (!ext.empty()) {
+        ext.erase(0, 1); // the period
+    }
     const bool converted = p_.GenerateShadow || ListHolds(p_.ConvertExts, ext);
     pictureLink_ = TLink();
     if (!converted && !p_.Internet) {
@@ -354,11 +337,9 @@ bool GalleryRun::ExportPicture(const TPicInfoObject& picture) {
         exportedName_ = ExtractNamePart(resolved);
         return true;
     }
-    std::string target = Join(picFolder_, LowerCaseName(WithoutExtension(namePart)) +
-                                              (converted ? std::string(".jpg") : "." + ext));
-    if (FileExists(target)) {
-        target = MakeUniqueFileName(target);
-    }
+    const std::string target =
+        MakeUniqueFileName(Join(picFolder_, LowerCaseName(RemoveFileExt(namePart)) +
+                                                (converted ? std::string(".jpg") : "." + ext)));
     if (converted) {
         const TConversionContext context{showFileName_, p_.BGColor, &fileBar_};
         if (!ConvertToJPEG(context, picture.FileName, target, 0, 0,
@@ -570,18 +551,7 @@ std::string LeftOutWarning(const std::vector<std::string>& leftOut) {
 } // namespace
 
 std::string MakeUniqueFileName(const std::string& FileName) {
-    const size_t slash = FileName.rfind('/');
-    const size_t dot = FileName.rfind('.');
-    const bool hasExtension =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::string extension = hasExtension ? FileName.substr(dot) : std::string();
-    std::string stem = hasExtension ? FileName.substr(0, dot) : FileName;
-    std::string name;
-    do {
-        stem += "_";
-        name = stem + extension;
-    } while (FileExists(name));
-    return name;
+    return UnusedFileName(FileName);
 }
 
 bool CreateTargetDir(const std::string& Folder) {

@@ -40,7 +40,8 @@ struct TGalleryResult {
 TGalleryResult CreateWebPages(TMyHTMLPreset& Preset, const PictureList& List,
                               const std::string& ShowFileName, GallerySink& Sink);
 
-// Inserts "_" before the extension until no file of that name exists: p1.htm, p1_.htm, ...
+// FileName while nothing of that name exists; otherwise "_" inserted before the extension
+// until no file of that name exists: p1.htm, p1_.htm, ...
 std::string MakeUniqueFileName(const std::string& FileName);
 
 // Creates the folder with its missing parents. A folder that is not absolute, or that does

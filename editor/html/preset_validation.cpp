@@ -83,8 +83,8 @@ std::string ThumbNailSideError(const std::string& label, const TMyHTMLPreset& p,
     if (!p.ThumbNailShadow) {
         return RangeError(label, side, 1, kMaxThumbNailSide);
     }
-    // The picture needs room beside its shadow.
-    const int32_t low = p.ThumbNailShadowWidth + 1;
+    // The picture needs room beside its shadow (a file may hold any width: no overflow).
+    const int64_t low = int64_t{p.ThumbNailShadowWidth} + 1;
     if (side >= low && side <= kMaxThumbNailSide) {
         return {};
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The windows the main window's commands open: the dialogs that live for the whole run
 // (program and show settings, the full-size picture, create-folder), the tip of the day,
-// the print component,
-// and the windows made for one showing (wallpaper settings, info, next version). They are
-// made with the main window, belong to it, and serve its controller's hooks.
+// the print component, and the windows made for one showing (wallpaper settings, info,
+// next version). They are made with the main window, belong to it, and serve its
+// controller's hooks.
 
 #include <QObject>
 

@@ -15,10 +15,6 @@ QtEditorWindows::~QtEditorWindows() {
     delete main_.data();
 }
 
-TQXForm* QtEditorWindows::MainWindow() const {
-    return mainWindow_.data();
-}
-
 void QtEditorWindows::CreateShowWindow() {
     show_ = new TShowForm();
     main_ = show_.data();
@@ -33,10 +29,10 @@ bool QtEditorWindows::PlayFile(const std::string& FileName) {
 }
 
 void QtEditorWindows::CreateMainWindow(const std::string& StartFileName) {
-    mainWindow_ = new TQXForm();
-    new EditorDialogs(*mainWindow_);
-    mainWindow_->Controller().StartFileName = StartFileName;
-    main_ = mainWindow_.data();
+    auto* window = new TQXForm();
+    new EditorDialogs(*window);
+    window->Controller().StartFileName = StartFileName;
+    main_ = window;
 }
 
 void QtEditorWindows::RunMessageLoop() {

@@ -12,7 +12,6 @@ class QWidget;
 
 namespace vistrel {
 
-class TQXForm;
 class TShowForm;
 class TSpeedChgForm;
 
@@ -30,12 +29,9 @@ public:
     void CreateMainWindow(const std::string& StartFileName) override;
     void RunMessageLoop() override;
 
-    TQXForm* MainWindow() const;
-
 private:
     QPointer<QWidget> main_;
     QPointer<TShowForm> show_;
-    QPointer<TQXForm> mainWindow_;
     std::unique_ptr<TSpeedChgForm> delayDialog_;
 };
 

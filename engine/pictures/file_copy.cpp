@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace vistrel {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uint64_t kBarLimit = std::numeric_limits<int32_t>::max();
 
 // A failing progress display must not stop the copy.
 template <class F, class... A> void Report(const F& f, A... args) {
@@ -107,6 +111,18 @@ bool CopyFileWithProgress(const std::string& Source, const std::string& Dest,
         Report(progress->SetPosition, uint64_t{0});
     }
     return result;
+}
+
+int32_t BarMaximum(uint64_t Maximum) {
+    return static_cast<int32_t>(std::min(Maximum, kBarLimit));
+}
+
+int32_t BarPosition(uint64_t Position, uint64_t Maximum) {
+    Position = std::min(Position, Maximum);
+    if (Maximum <= kBarLimit) {
+        return static_cast<int32_t>(Position);
+    }
+    return static_cast<int32_t>(static_cast<unsigned __int128>(Position) * kBarLimit / Maximum);
 }
 
 } // namespace vistrel

@@ -16,6 +16,11 @@ struct CopyProgress {
     std::function<void()> ProcessMessages;
 };
 
+// A byte count on a progress bar, whose range is an int: counts beyond it (files above
+// 2 GiB) are scaled down with their maximum.
+int32_t BarMaximum(uint64_t Maximum);
+int32_t BarPosition(uint64_t Position, uint64_t Maximum);
+
 // The block size of the copy.
 constexpr size_t CopyBlockSize = 415029;
 

@@ -8,13 +8,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/desktop_entry.h"
 #include "platform/program_runner.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace vistrel {
 namespace {
@@ -47,11 +47,9 @@ protected:
         const testing::ScopedEnv recordTo("VISTREL_ROAD_RECORD", record.c_str());
         EXPECT_TRUE(RunProgram({"gio", "launch", Entry()}, 60s).Succeeded());
         // gio does not wait for the program it starts.
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-        }
-        return fs::exists(record) ? testing::ReadFileBytes(record) : "(nichts gestartet)";
+        return testing::WaitUntil([&] { return fs::exists(record); }, 60s)
+                   ? testing::ReadFileBytes(record)
+                   : "(nichts gestartet)";
     }
 
     testing::TempDir dir_;

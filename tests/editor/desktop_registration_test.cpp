@@ -8,12 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/program_runner.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 
 namespace vistrel {
 namespace {
@@ -108,11 +108,8 @@ TEST_F(DesktopTools, ValidateTypeAndLaunchEveryShowAsItsLauncherSays) {
         const testing::ScopedEnv recordTo("VISTREL_ROAD_RECORD", record.c_str());
         Output({"gio", "launch", Data(launch.entry), show});
         // gio does not wait for the program it starts.
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-        }
-        ASSERT_TRUE(std::filesystem::exists(record)) << launch.entry;
+        ASSERT_TRUE(testing::WaitUntil([&] { return std::filesystem::exists(record); }, 60s))
+            << launch.entry;
         EXPECT_EQ(testing::ReadFileBytes(record), launch.road + "\n" + show + "\n");
     }
 }

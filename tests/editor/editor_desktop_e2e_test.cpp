@@ -24,6 +24,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/xvfb_server.h"
 
 namespace vistrel::testing {
@@ -149,11 +150,7 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
     WaitForWindow(x.Display(), *editor, "^Tipp des Tages$");
     CloseWithEscape(*editor, "^Tipp des Tages$");
     PressKeys(x.Display(), *editor, main, {"ctrl+b"});
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (Record().find("picture-uri-dark") == std::string::npos &&
-           std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitUntil([&] { return Record().find("picture-uri-dark") != std::string::npos; }, 20s);
     EXPECT_NE(Record().find("/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'"), std::string::npos);
 
     struct Item {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,7 +109,10 @@ TEST_F(EditorRunTest, TheShowRoadReadsNoSettings) {
 
 TEST_F(EditorRunTest, AMissingShowIsToldWithOneCancelButtonAndNoWindow) {
     std::filesystem::create_directory(dir.file("Ordner.vsq"));
-    for (const std::string& missing : {dir.file("fehlt.vsq"), dir.file("Ordner.vsq")}) {
+    // A pipe is no show: opening it would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo(dir.file("Rohr.vsq").c_str(), 0600), 0);
+    for (const std::string& missing :
+         {dir.file("fehlt.vsq"), dir.file("Ordner.vsq"), dir.file("Rohr.vsq")}) {
         messages.shown.clear();
         EXPECT_EQ(Run({"-S" + missing}), EditorExitFailed);
         EXPECT_TRUE(windows.calls.empty());

@@ -1,10 +1,11 @@
 #pragma once
 // What the gallery's dialogs share in laying out their controls.
 
-#include <QString>
 #include <Qt>
 
 #include <functional>
+
+#include "engine/views/named_control.h"
 
 class QWidget;
 
@@ -13,12 +14,6 @@ namespace vistrel {
 // A dialog with a title bar, system menu and close button (no help button: F1 is help).
 inline constexpr Qt::WindowFlags DialogWindowFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// The control with its object name, by which its controller knows it.
-template <class Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // Help by control as the option dialogs have it (Shift+F1, then a click), without the
 // title bar's button; F1 opens the help of the control with the focus, else the context

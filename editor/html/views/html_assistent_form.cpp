@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <climits>
 #include <set>
 
 #include "editor/dialog_filters.h"
@@ -38,6 +37,7 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "editor/small_editor.h"
 #include "editor/views/editor_form.h"
+#include "engine/pictures/file_copy.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
 #include "engine/views/image_control.h"
@@ -52,7 +52,7 @@ namespace vistrel {
 
 namespace {
 
-// The Part's client area, grown where the desktop's font needs more room.
+// The designed client area, grown where the desktop's font needs more room.
 constexpr int kClientWidth = 427;
 constexpr int kClientHeight = 300;
 constexpr int kBarHeight = 34;
@@ -811,15 +811,8 @@ void THTMLAssistent::ShowWholeProgress(int32_t Position, int32_t Maximum,
 }
 
 void THTMLAssistent::ShowFileProgress(uint64_t Position, uint64_t Maximum) {
-    // The bar counts in int: large byte counts are shown in steps of a thousandth.
-    if (Maximum > static_cast<uint64_t>(INT_MAX)) {
-        FileProgressbar->setMaximum(1000);
-        FileProgressbar->setValue(
-            static_cast<int>(Position * 1000.0 / static_cast<double>(Maximum)));
-        return;
-    }
-    FileProgressbar->setMaximum(static_cast<int>(Maximum));
-    FileProgressbar->setValue(static_cast<int>(std::min(Position, Maximum)));
+    FileProgressbar->setMaximum(BarMaximum(Maximum));
+    FileProgressbar->setValue(BarPosition(Position, Maximum));
 }
 
 void THTMLAssistent::ProcessMessages() {

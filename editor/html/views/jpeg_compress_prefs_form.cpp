@@ -94,7 +94,7 @@ TJPEGCompressPrefsForm::~TJPEGCompressPrefsForm() {
     controller_.OnChanged = nullptr;
 }
 
-// The Part's sizes, grown where the desktop's font needs more room.
+// The designed sizes, grown where the desktop's font needs more room.
 void TJPEGCompressPrefsForm::LayOut() {
     const int lineHeight = fontMetrics().height();
 

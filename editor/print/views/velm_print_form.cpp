@@ -231,7 +231,7 @@ QToolButton* TVelmPrintForm::SpinButton(TMarginEdit Edit, bool Up) const {
     return Spins[Edit]->findChild<QToolButton*>(Up ? QStringLiteral("Up") : QStringLiteral("Down"));
 }
 
-// The Part's sizes, grown where the desktop's font needs more room.
+// The designed sizes, grown where the desktop's font needs more room.
 void TVelmPrintForm::LayOut() {
     const int lineHeight = fontMetrics().height();
     const int groupTop = lineHeight + 6;

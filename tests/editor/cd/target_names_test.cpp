@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/cd/action_progress.h"
+#include "engine/pictures/file_copy.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel::testing {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace vistrel {
 namespace {
@@ -172,6 +174,8 @@ TEST(HTMLPreset, ABadFileIsRefusedWithItsMessageAndChangesNothing) {
          "\"Schattenbreite (Automatisches Konvertieren)\": -1."},
         {with([](auto& p) { p.ThumbNailShadowWidth = 101; }),
          "\"Schattenbreite (Thumbnaileinstellungen)\": 101."},
+        {with([](auto& p) { p.ThumbNailShadowWidth = std::numeric_limits<int32_t>::max(); }),
+         "\"Schattenbreite (Thumbnaileinstellungen)\": 2147483647."},
         {with([](auto& p) { p.ThumbNailWidth = 5; }),
          "\"Breite (Thumbnaileinstellungen)\": 5. Erlaubt sind 6 bis 10000, da die Schattenbreite "
          "5 ist."},
