@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <set>
 
-#include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
 #include "editor/html/views/dialog_layout.h"
 #include "editor/html/views/html_exit_form.h"
@@ -37,6 +36,7 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "editor/small_editor.h"
 #include "editor/views/editor_form.h"
+#include "editor/views/show_file_dialogs.h"
 #include "engine/pictures/file_copy.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
@@ -712,11 +712,7 @@ bool THTMLAssistent::eventFilter(QObject* watched, QEvent* event) {
 std::string THTMLAssistent::ChooseFile(const std::string& Title, const std::string& Folder,
                                        const std::string& Filter, bool Save) {
     QFileDialog dialog(this, QString::fromStdString(Title), QString::fromStdString(Folder));
-    QStringList filters;
-    for (const DialogFilter& filter : ParseDialogFilters(Filter)) {
-        filters << QString::fromStdString(QtNameFilter(filter));
-    }
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(QtNameFilters(Filter));
     if (Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("HTMLPreset"));
