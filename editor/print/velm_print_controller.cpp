@@ -305,11 +305,20 @@ void TVelmPrintController::SetOption(bool& Option, bool Checked) {
 }
 
 void TVelmPrintController::FormActivate() {
-    Guarded([&] {
+    // Closing the error box makes the window active again: an error that lasts is told
+    // once, else the box would come back for ever.
+    try {
         if (!printing_) {
             UpdateLayout();
         }
-    });
+        activateError_.clear();
+    } catch (const std::exception& e) {
+        if (activateError_ != e.what()) {
+            activateError_ = e.what();
+            ShowMessage(e.what());
+        }
+        Changed();
+    }
 }
 
 void TVelmPrintController::FormResize(int32_t ClientWidth, int32_t ClientHeight) {

@@ -135,6 +135,7 @@ private:
     int32_t clientHeight_ = 0;
     TRect paintBox_;
     bool printing_ = false;
+    std::string activateError_; // what the last activation told, while it lasts
     bool previewPending_ = false;
     std::string pageLabel_;
 };

@@ -118,6 +118,22 @@ TEST(PrintRun, NothingHappensWithoutPrintingOrWithoutRoom) {
               std::vector<std::string>{"Die Seitenränder lassen keinen Platz für das Bild."});
 }
 
+TEST(PrintRun, AnErrorThatLastsIsToldOnceAcrossActivations) {
+    // Each closed box makes the window active again.
+    PrintControllerFixture f;
+    f.printer.hasPrinter = false;
+    for (int i = 0; i < 3; ++i) {
+        f.c().FormActivate();
+    }
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    // Once the printer is back, a new failure is told again.
+    f.printer.hasPrinter = true;
+    f.c().FormActivate();
+    f.printer.hasPrinter = false;
+    f.c().FormActivate();
+    EXPECT_EQ(f.messages.shown.size(), 2u);
+}
+
 TEST(PrintRun, TheWindowsControlsDoNothingDuringARun) {
     PrintControllerFixture f;
     f.dialogs.copies = 2;
