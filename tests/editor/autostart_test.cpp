@@ -65,7 +65,7 @@ TEST_F(Autostart, EveryShowNameComesBackThroughTheCommandLine) {
     const std::string longFolder(200, 'l');
     const std::string names[] = {
         "/Shows/Urlaub 2000.vsq",
-        "/Shows/Anna's 'Sommer'.vsq",
+        "/Shows/Oma's 'Sommer'.vsq",
         "/Shows/zwei  Blanks.vsq",
         "/Shows/\"Zitat\".vsq",
         "/Shows/100% $HOME ${x} `y` ;|&<>*?#~.vsq",

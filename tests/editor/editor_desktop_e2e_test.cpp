@@ -8,7 +8,6 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "engine/document/document.h"
 #include "player/demo/picture_files.h"
@@ -80,32 +78,23 @@ protected:
         return code ? *code : -1;
     }
 
-    // How many of the program's windows with the title are on the screen.
-    std::ptrdiff_t VisibleWindows(const ChildProcess& editor, const std::string& title) const {
-        try {
-            const std::vector<uint8_t> ids =
-                RunForOutput({"xdotool", "search", "--all", "--onlyvisible", "--pid",
-                              std::to_string(editor.Pid()), "--name", title},
-                             EnvironmentWith({{"DISPLAY", x.Display()}}), 20s);
-            return std::count(ids.begin(), ids.end(), '\n');
-        } catch (const std::runtime_error&) {
-            return 0; // none
-        }
-    }
-
     // Esc into the window until it is gone: without a window manager a key can come before
-    // the window takes it.
+    // the window takes it. A window that goes while its key is pressed holds the press up
+    // until that gives up, so whether it is gone is asked again after each press.
     void CloseWithEscape(const ChildProcess& editor, const std::string& title) const {
-        const auto end = std::chrono::steady_clock::now() + 20s;
-        while (VisibleWindows(editor, title) > 0 && std::chrono::steady_clock::now() < end) {
-            try {
-                PressKeys(x.Display(), editor, title, {"Escape"});
-            } catch (const std::runtime_error&) {
-                // gone meanwhile
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        EXPECT_EQ(VisibleWindows(editor, title), 0) << title;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                if (VisibleWindows(x.Display(), editor, title) > 0) {
+                    try {
+                        PressKeys(x.Display(), editor, title, {"Escape"});
+                    } catch (const std::runtime_error&) {
+                        // gone meanwhile
+                    }
+                }
+                return VisibleWindows(x.Display(), editor, title) == 0;
+            },
+            20s))
+            << title;
     }
 
     std::string Record() const {
@@ -150,7 +139,8 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
     WaitForWindow(x.Display(), *editor, "^Tipp des Tages$");
     CloseWithEscape(*editor, "^Tipp des Tages$");
     PressKeys(x.Display(), *editor, main, {"ctrl+b"});
-    WaitUntil([&] { return Record().find("picture-uri-dark") != std::string::npos; }, 20s);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Record().find("picture-uri-dark") != std::string::npos; }, 20s));
     EXPECT_NE(Record().find("/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'"), std::string::npos);
 
     struct Item {

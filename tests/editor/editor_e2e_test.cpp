@@ -27,6 +27,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/xwd_screenshot.h"
 
@@ -74,23 +75,14 @@ bool FilledWith(const Screenshot& shot, TColor colour) {
 
 // The program's visible windows, once there is only the one with the title: the logo
 // window of the first activation has closed.
-void WaitForOnlyWindow(const std::string& display, const ChildProcess& program,
+bool WaitForOnlyWindow(const std::string& display, const ChildProcess& program,
                        const std::string& titlePattern) {
-    const auto end = std::chrono::steady_clock::now() + Deadline;
-    const auto visible = [&](const std::string& pattern) {
-        try {
-            const std::vector<uint8_t> ids =
-                RunForOutput({"xdotool", "search", "--all", "--onlyvisible", "--pid",
-                              std::to_string(program.Pid()), "--name", pattern},
-                             EnvironmentWith({{"DISPLAY", display}}), Deadline);
-            return std::count(ids.begin(), ids.end(), '\n');
-        } catch (const std::runtime_error&) {
-            return std::ptrdiff_t{0}; // none
-        }
-    };
-    while (std::chrono::steady_clock::now() < end &&
-           !(visible(titlePattern) == 1 && visible("") == 1)) {
-    }
+    return WaitUntil(
+        [&] {
+            return VisibleWindows(display, program, titlePattern) == 1 &&
+                   VisibleWindows(display, program, "") == 1;
+        },
+        Deadline);
 }
 
 // The mark of each row from the top: where its leftmost pixel is, on its middle line.
@@ -153,13 +145,7 @@ void DragWithTheMouse(const std::string& display, TPoint from, TPoint to) {
 
 // Waits until the file holds the text.
 bool WaitForText(const std::string& file, const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + Deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ReadFileBytes(file).find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    return WaitUntil([&] { return ReadFileBytes(file).find(text) != std::string::npos; }, Deadline);
 }
 
 class EditorProgramTest : public ::testing::Test {
@@ -209,7 +195,7 @@ TEST_F(EditorProgramTest, TheMainWindowShowsTheMarksPlaysTheShowAndEndsWithItsFi
     auto editor = Start(showFile);
     WaitForWindow(x.Display(), *editor, MainWindowTitle);
     EXPECT_TRUE(WaitForScreen(x.Display(), [](const Screenshot& s) { return Marks(s) == "+x+"; }));
-    WaitForOnlyWindow(x.Display(), *editor, MainWindowTitle);
+    EXPECT_TRUE(WaitForOnlyWindow(x.Display(), *editor, MainWindowTitle));
 
     PressKeys(x.Display(), *editor, MainWindowTitle, {"ctrl+w"});
     EXPECT_TRUE(WaitForScreen(x.Display(),
@@ -259,7 +245,7 @@ TEST_F(EditorProgramTest, PicturesComeByDragAndDialogLeaveByDragAndAreSavedWithT
     auto editor = Start(show);
     const std::string title = "^Vistrel \\[Leer\\.vsq\\]$";
     WaitForWindow(display, *editor, title);
-    WaitForOnlyWindow(display, *editor, title);
+    ASSERT_TRUE(WaitForOnlyWindow(display, *editor, title));
     const std::string received = pictures.file("empfangen.txt");
     const int output = open(received.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(output, 0);
@@ -314,12 +300,14 @@ TEST_F(EditorProgramTest, PicturesComeByDragAndDialogLeaveByDragAndAreSavedWithT
                                  pictures.file("drei.wmf") + "\t1\tffffff\n" +
                                  pictures.file("vier.jpg") + "\t0\t000000\n";
     std::string read;
-    const auto end = std::chrono::steady_clock::now() + Deadline;
-    while (read != expected && std::chrono::steady_clock::now() < end) {
-        const std::vector<uint8_t> out =
-            RunForOutput({VISTREL_PYTHON, VISTREL_READ_VSQ, show}, EnvironmentWith({}), Deadline);
-        read.assign(out.begin(), out.end());
-    }
+    WaitUntil(
+        [&] {
+            const std::vector<uint8_t> out = RunForOutput({VISTREL_PYTHON, VISTREL_READ_VSQ, show},
+                                                          EnvironmentWith({}), Deadline);
+            read.assign(out.begin(), out.end());
+            return read == expected;
+        },
+        Deadline);
     EXPECT_EQ(read, expected);
 }
 

@@ -19,6 +19,7 @@
 #include "tests/editor/fake_picture_views.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
@@ -87,6 +88,8 @@ protected:
     }
 
     testing::TempDir dir;
+    // The main window reads its tip settings when it is created.
+    testing::ScopedEnv config{"XDG_CONFIG_HOME", dir.path().c_str()};
     testing::ProgramFolderSettings settings{dir.path().string()};
     testing::RecordingMessages messages;
     testing::FakePictureList list;

@@ -68,16 +68,16 @@ TEST(ScrollLabel, NewTextRestartsAndOffFreezes) {
 
 TEST(ScrollLabel, CharactersAreWholeLettersAndLeadingBlanksEnterFromTheRight) {
     Marquee m;
-    m.ticker.SetCaption("  Dank an Jürgen");
+    m.ticker.SetCaption("  Dank an Bürger");
     m.ticker.SetActive(true);
     m.timer.Advance(100 * 16);
-    EXPECT_EQ(m.shown[2], " Dank an Jürgen");
-    EXPECT_EQ(m.shown[14], "gen");
-    EXPECT_EQ(m.shown[13], "rgen");
-    EXPECT_EQ(m.shown[12], "ürgen");
-    EXPECT_EQ(m.shown[16], "n");
+    EXPECT_EQ(m.shown[2], " Dank an Bürger");
+    EXPECT_EQ(m.shown[14], "ger");
+    EXPECT_EQ(m.shown[13], "rger");
+    EXPECT_EQ(m.shown[12], "ürger");
+    EXPECT_EQ(m.shown[16], "r");
     m.timer.Advance(100);
-    EXPECT_EQ(m.shown.back(), "  Dank an Jürgen");
+    EXPECT_EQ(m.shown.back(), "  Dank an Bürger");
 
     Marquee empty;
     empty.ticker.SetCaption("");

@@ -164,10 +164,10 @@ TEST_F(FakeTools, NamesReachTheToolsAsTheyAreWithoutAShell) {
     Fake("gsettings", 0);
     Fake("feh", 0);
     const testing::CurrentFolder inDir(dir_.path());
-    const std::string file = dir_.file("Anna's  Bilder $(touch x); `touch y`.bmp");
+    const std::string file = dir_.file("Oma's  Bilder $(touch x); `touch y`.bmp");
     EXPECT_TRUE(Set("MATE", file));
     EXPECT_EQ(Record(), ">gsettings\nset\norg.mate.background\npicture-filename\n'" +
-                            dir_.file("Anna\\'s  Bilder $(touch x); `touch y`.bmp") + "'\n");
+                            dir_.file("Oma\\'s  Bilder $(touch x); `touch y`.bmp") + "'\n");
     EXPECT_TRUE(Set(nullptr, file));
     EXPECT_EQ(Record(), ">feh\n--bg-max\n" + file + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir_.file("x")));

@@ -6,11 +6,17 @@
 
 #include <cstdlib>
 
+#include "tests/support/temp_dir.h"
+
 #ifdef VISTREL_TEST_STARTS_ENGINE
 #include "engine/settings/settings.h"
 #endif
 
 int main(int argc, char** argv) {
+    // Qt's file dialogs keep their history in the user's settings: a folder of the run's own,
+    // made before the engine or Qt first looks for it and removed after the application is gone.
+    const vistrel::testing::TempDir config;
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
 #ifdef VISTREL_TEST_STARTS_ENGINE
     vistrel::StartUpEngine();
 #endif

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/wait_until.h"
+
 namespace vistrel::testing {
 
 bool Near(TColor a, TColor b) {
@@ -65,13 +67,7 @@ Screenshot SettledScreenshot(const std::string& display, std::chrono::seconds ti
 
 bool WaitForScreen(const std::string& display, const std::function<bool(const Screenshot&)>& seen,
                    std::chrono::seconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (seen(SettledScreenshot(display, timeout))) {
-            return true;
-        }
-    }
-    return false;
+    return WaitUntil([&] { return seen(SettledScreenshot(display, timeout)); }, timeout);
 }
 
 std::optional<TPoint> CentreOf(const std::string& display, TColor colour, TPoint minimum) {

@@ -85,6 +85,19 @@ void WaitForWindow(const std::string& display, const ChildProcess& program,
     SearchWindow(display, program, titlePattern, {});
 }
 
+std::ptrdiff_t VisibleWindows(const std::string& display, const ChildProcess& program,
+                              const std::string& titlePattern) {
+    try {
+        const std::vector<uint8_t> ids =
+            RunForOutput({"xdotool", "search", "--all", "--onlyvisible", "--pid",
+                          std::to_string(program.Pid()), "--name", titlePattern},
+                         EnvironmentWith({{"DISPLAY", display}}), std::chrono::seconds(20));
+        return std::count(ids.begin(), ids.end(), '\n');
+    } catch (const std::runtime_error&) {
+        return 0; // xdotool fails when it finds none
+    }
+}
+
 void PressKeys(const std::string& display, const ChildProcess& program,
                const std::string& titlePattern, const std::vector<std::string>& keys) {
     SearchWindow(display, program, titlePattern, {"windowfocus", "--sync"});

@@ -2,6 +2,7 @@
 // An X server of the test's own (Xvfb) on a display number it chooses itself, for tests of
 // the real programs; it ends with the object.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,11 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
 // regular expression); throws std::runtime_error when none appears in time.
 void WaitForWindow(const std::string& display, const ChildProcess& program,
                    const std::string& titlePattern);
+
+// How many of the program's visible windows have a title that matches the pattern (an
+// extended regular expression); an empty pattern matches every title.
+std::ptrdiff_t VisibleWindows(const std::string& display, const ChildProcess& program,
+                              const std::string& titlePattern);
 
 // Focuses the first visible window of the program whose title matches the pattern (an
 // extended regular expression) once it appears, then types the keys (xdotool's names:

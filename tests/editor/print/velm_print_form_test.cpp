@@ -5,7 +5,6 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,20 +14,20 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "editor/print/velm_printer.h"
 #include "editor/print/views/printing_form.h"
 #include "platform/qt/qt_printer.h"
 #include "tests/editor/print/print_test_fixture.h"
+#include "tests/support/modal_window.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
@@ -191,41 +190,6 @@ TEST(VelmPrintForm, ARunShowsItsProgressAndKeepsTheWindow) {
     EXPECT_FALSE(f.form.isVisible());
 }
 
-// Waits for a modal window other than `owner` to show and acts on it; one still there a
-// minute later fails and is closed, so that no test hangs.
-class WhenModalShows {
-public:
-    WhenModalShows(const QWidget* owner, std::function<void(QWidget&)> act)
-        : owner_(owner), act_(std::move(act)) {
-        deadline_.start();
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == owner_ || !modal->isVisible()) {
-                return;
-            }
-            if (deadline_.hasExpired(60000)) {
-                ADD_FAILURE() << modal->metaObject()->className() << " did not close";
-                modal->close();
-                return;
-            }
-            if (seen.empty()) {
-                seen = modal->metaObject()->className();
-                act_(*modal);
-            }
-        });
-        timer_.start();
-    }
-
-    std::string seen;
-
-private:
-    const QWidget* owner_;
-    std::function<void(QWidget&)> act_;
-    QElapsedTimer deadline_;
-    QTimer timer_;
-};
-
 void Escape(QWidget& dialog) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
 }
@@ -243,15 +207,17 @@ TEST(VelmPrintForm, ItsButtonsOpenTheRealDialogsAndEscapeChangesNothing) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.PrinterNameEdit->text().toStdString(), "PDF-Datei (" + file + ")");
-    {
-        WhenModalShows setup(&form, Escape);
-        Click(form.PrinterSetupBtn);
-        EXPECT_EQ(setup.seen, "QPageSetupDialog");
-    }
-    {
-        WhenModalShows print(&form, Escape);
-        Click(form.PrintOnePageBtn);
-        EXPECT_EQ(print.seen, "QPrintDialog");
+    for (const auto& [button, dialog] : {std::pair{form.PrinterSetupBtn, "QPageSetupDialog"},
+                                         std::pair{form.PrintOnePageBtn, "QPrintDialog"}}) {
+        std::string seen;
+        testing::WhenModal(
+            [&seen](QWidget& modal) {
+                seen = modal.metaObject()->className();
+                Escape(modal);
+            },
+            &form);
+        Click(button);
+        EXPECT_EQ(seen, dialog);
     }
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(messages.shown.empty());
@@ -277,11 +243,9 @@ TEST(VelmPrinter, ExecuteShowsTheWindowModallyOrTellsThereIsNoPrinter) {
 
     printer.hasPrinter = true;
     std::string title;
-    const WhenModalShows close(nullptr, [&](QWidget& window) {
-        if (auto* form = dynamic_cast<TVelmPrintForm*>(&window)) {
-            title = form->windowTitle().toStdString();
-            form->Button1->click();
-        }
+    testing::WhenModalOf<TVelmPrintForm>([&](TVelmPrintForm& form) {
+        title = form.windowTitle().toStdString();
+        form.Button1->click();
     });
     EXPECT_TRUE(velmPrinter.Execute());
     EXPECT_EQ(title, "VelmPrint");
