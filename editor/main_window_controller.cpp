@@ -286,7 +286,8 @@ void MainWindowController::StartVistrelClick() {
                         "zu können.");
             return;
         }
-        view_.RunShow(*Document);
+        // The delay dialog of the show changes the show's delay.
+        NoteSettingsChanges([this] { view_.RunShow(*Document); });
         Document->Clear();
     });
 }
@@ -383,8 +384,12 @@ void MainWindowController::PrintPictureClick() {
 }
 void MainWindowController::SlydeOptionsMenuItemClick() {
     // The dialog edits the document's settings in place, or leaves them when cancelled.
+    NoteSettingsChanges([this] { RunHook(Hooks.SlydeOptionsMenuItemClick); });
+}
+
+void MainWindowController::NoteSettingsChanges(const std::function<void()>& Command) {
     const ShowOptionValues before = LoadShowOptions(*Document);
-    RunHook(Hooks.SlydeOptionsMenuItemClick);
+    Command();
     ShowChanged = ShowChanged || LoadShowOptions(*Document) != before;
 }
 void MainWindowController::OptionsClick() {

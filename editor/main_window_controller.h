@@ -204,6 +204,8 @@ private:
     bool SaveShow();
     bool SaveShowAsChosen();
     bool SaveShowAs(const std::string& Name);
+    // Runs Command; the show is changed when its settings differ afterwards.
+    void NoteSettingsChanges(const std::function<void()>& Command);
 
     MainWindowView& view_;
     PictureList& list_;

@@ -295,25 +295,32 @@ protected:
     }
 };
 
-TEST_F(ChangedShowTest, TheShowsSettingsAndTheCDWizardMarkItOnlyWhenTheyChangeSomething) {
+TEST_F(ChangedShowTest, TheShowsSettingsTheShowAndTheCDWizardMarkItOnlyWhenTheyChangeIt) {
     struct Case {
         const char* what;
-        std::function<void()> settings; // the show settings dialog
-        std::function<void()> wizard;   // the CD wizard
+        std::function<void()> settings;      // the show settings dialog
+        std::function<void(TVistrel&)> show; // the running show
+        std::function<void()> wizard;        // the CD wizard
         bool changes;
     };
     const Case cases[] = {
-        {"a new delay", [this] { controller.Document->Pause = 99; }, nullptr, true},
-        {"new music", [this] { controller.Document->MusicFileName = "/m/a.mid"; }, nullptr, true},
-        {"the settings dialog cancelled", [] {}, nullptr, false},
-        {"an entry erased", nullptr, [this] { list.Delete(0); }, true},
-        {"nothing erased", nullptr, [] {}, false},
+        {"a new delay", [this] { controller.Document->Pause = 99; }, nullptr, nullptr, true},
+        {"new music", [this] { controller.Document->MusicFileName = "/m/a.mid"; }, nullptr, nullptr,
+         true},
+        {"the settings dialog cancelled", [] {}, nullptr, nullptr, false},
+        {"a new delay in the show", nullptr, [](TVistrel& show) { show.Pause = 42; }, nullptr,
+         true},
+        {"the show only watched", nullptr, [](TVistrel&) {}, nullptr, false},
+        {"an entry erased", nullptr, nullptr, [this] { list.Delete(0); }, true},
+        {"nothing erased", nullptr, nullptr, [] {}, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(controller.OpenShow(WriteShow(dir, "Alt.vsq", {{"a.bmp"}, {"b.bmp"}}, 5)));
         controller.Hooks.SlydeOptionsMenuItemClick = c.settings;
+        view.duringShow = c.show;
         controller.Hooks.CDAssistentClick = c.wizard;
         controller.SlydeOptionsMenuItemClick();
+        controller.StartVistrelClick();
         controller.CDAssistentClick();
         EXPECT_EQ(controller.ShowChanged, c.changes) << c.what;
     }
