@@ -4,6 +4,7 @@
 
 #include "editor/close_settings.h"
 #include "editor/dialog_filters.h"
+#include "editor/option_values.h"
 #include "editor/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
@@ -103,8 +104,32 @@ void MainWindowController::FormActivate() {
 }
 
 bool MainWindowController::FormCloseQuery() {
+    // The save question's Cancel keeps the window already; a second question would ask
+    // the same again.
+    if (ShowChanged) {
+        return QuerySaveChanges();
+    }
     return !ConfirmExit || MessageDlg("Wollen Sie wirklich beenden?", TMsgDlgType::mtConfirmation,
                                       mbYes | mbNo, 0) == mrYes;
+}
+
+bool MainWindowController::QuerySaveChanges() {
+    if (!ShowChanged) {
+        return true;
+    }
+    const std::string question = "Die Vistrel \"" + ExtractNamePart(ShowFileName) +
+                                 "\" wurde geändert. Wollen Sie die Änderungen speichern?";
+    switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, 0)) {
+    case mrYes: {
+        bool saved = false;
+        Guarded([&] { saved = SaveShow(); });
+        return saved;
+    }
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindowController::FormClose() {
@@ -119,6 +144,10 @@ void MainWindowController::SetFileName(const std::string& Name) {
 
 void MainWindowController::NewVistrelClick() {
     Guarded([this] {
+        if (!QuerySaveChanges()) {
+            return;
+        }
+        ShowChanged = false;
         SetFileName(UntitledShowName);
         Untitled = true;
         list_.Clear();
@@ -130,6 +159,9 @@ void MainWindowController::NewVistrelClick() {
 
 void MainWindowController::OpenVistrelClick() {
     Guarded([this] {
+        if (!QuerySaveChanges()) {
+            return;
+        }
         const std::string name = view_.ChooseShowToOpen(OpenDialogFolder);
         if (!name.empty()) {
             OpenDialogFolder = DialogFolderOf(name);
@@ -155,6 +187,7 @@ bool MainWindowController::OpenShow(const std::string& Name) {
         return false;
     }
     Document = std::move(loaded);
+    ShowChanged = false;
     SetFileName(Name);
     FillListFromDocument();
     Document->Clear();
@@ -203,25 +236,30 @@ int32_t MainWindowController::CountPictures(int32_t Mode) const {
 }
 
 void MainWindowController::SaveVistrelClick() {
-    Guarded([this] {
-        if (Untitled) {
-            SaveVistrelAsClick();
-            return;
-        }
-        CopyListToDocument();
-        const std::string name = ShowFileName;
-        Document->SaveToFile(name);
-        Document->Clear();
-    });
+    Guarded([this] { SaveShow(); });
 }
 
 void MainWindowController::SaveVistrelAsClick() {
-    Guarded([this] {
-        const std::string name = view_.ChooseShowToSave(SaveDialogFolder);
-        if (!name.empty()) {
-            SaveShowAs(name);
-        }
-    });
+    Guarded([this] { SaveShowAsChosen(); });
+}
+
+bool MainWindowController::SaveShow() {
+    if (Untitled) {
+        return SaveShowAsChosen();
+    }
+    CopyListToDocument();
+    const std::string name = ShowFileName;
+    const bool saved = Document->SaveToFile(name);
+    Document->Clear();
+    if (saved) {
+        ShowChanged = false;
+    }
+    return saved;
+}
+
+bool MainWindowController::SaveShowAsChosen() {
+    const std::string name = view_.ChooseShowToSave(SaveDialogFolder);
+    return !name.empty() && SaveShowAs(name);
 }
 
 bool MainWindowController::SaveShowAs(const std::string& Name) {
@@ -232,6 +270,7 @@ bool MainWindowController::SaveShowAs(const std::string& Name) {
     if (saved) {
         SetFileName(Name);
         SaveDialogFolder = DialogFolderOf(Name);
+        ShowChanged = false;
     }
     return saved;
 }
@@ -247,7 +286,8 @@ void MainWindowController::StartVistrelClick() {
                         "zu können.");
             return;
         }
-        view_.RunShow(*Document);
+        // The delay dialog of the show changes the show's delay.
+        NoteSettingsChanges([this] { view_.RunShow(*Document); });
         Document->Clear();
     });
 }
@@ -291,6 +331,7 @@ void MainWindowController::PicListBoxClickCheck(int32_t Index) {
     Guarded([this, Index] {
         if (Index >= 0 && Index < list_.Count()) {
             list_.Entry(Index).ShowImage = list_.Checked(Index);
+            ShowChanged = true;
         }
     });
     RunHook(Hooks.PicListBoxClickCheck, Index);
@@ -342,13 +383,23 @@ void MainWindowController::PrintPictureClick() {
     RunHook(Hooks.PrintPictureClick);
 }
 void MainWindowController::SlydeOptionsMenuItemClick() {
-    RunHook(Hooks.SlydeOptionsMenuItemClick);
+    // The dialog edits the document's settings in place, or leaves them when cancelled.
+    NoteSettingsChanges([this] { RunHook(Hooks.SlydeOptionsMenuItemClick); });
+}
+
+void MainWindowController::NoteSettingsChanges(const std::function<void()>& Command) {
+    const ShowOptionValues before = LoadShowOptions(*Document);
+    Command();
+    ShowChanged = ShowChanged || LoadShowOptions(*Document) != before;
 }
 void MainWindowController::OptionsClick() {
     RunHook(Hooks.OptionsClick);
 }
 void MainWindowController::CDAssistentClick() {
+    // The wizard only removes entries, those whose files it erased.
+    const int32_t before = list_.Count();
     RunHook(Hooks.CDAssistentClick);
+    ShowChanged = ShowChanged || list_.Count() != before;
 }
 void MainWindowController::HTMLAssistent1Click() {
     RunHook(Hooks.HTMLAssistent1Click);

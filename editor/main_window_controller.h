@@ -8,6 +8,9 @@
 // is open and holds copies of the pictures only inside a command that needs them.
 // Every command runs guarded: an exception is shown in an error box and clears the
 // document's pictures, so none reaches the event loop.
+//
+// ShowChanged tells that the show holds edits its file does not: New, Open and closing ask
+// whether to save them first.
 
 #include <cstdint>
 #include <functional>
@@ -103,7 +106,8 @@ public:
     // The first activation only (later ones come back from dialogs): opens StartFileName,
     // installs the hint handler, shows the logo, then the tip.
     void FormActivate();
-    // Whether the window may close: with ConfirmExit only after Yes.
+    // Whether the window may close: a changed show after the save question (Yes saved, or
+    // No), else with ConfirmExit only after Yes.
     bool FormCloseQuery();
     // Saves the tip values, the program settings, the registration and the player's
     // settings file; failures are silent.
@@ -153,6 +157,10 @@ public:
     // Loads a show file into a document of its own and takes it only when it loaded, so a
     // failed open keeps the show as it was. True when the show is open.
     bool OpenShow(const std::string& Name);
+    // While the show is changed, the question whether to save it: Yes saves (through the
+    // save dialog when untitled), No goes on, Cancel stops. True when the command that
+    // asks may go on: not after Cancel, nor when the save was cancelled or failed.
+    bool QuerySaveChanges();
     void FillListFromDocument();
     // Copies every entry into Document; false, changing nothing, for an empty list.
     bool CopyListToDocument();
@@ -171,6 +179,9 @@ public:
 
     std::string ShowFileName;
     bool Untitled = true;
+    // Set by every edit of the list, of a picture's settings or of the show's settings;
+    // cleared by New and by a load or save that succeeded.
+    bool ShowChanged = false;
     std::unique_ptr<TVistrel> Document;
     // The show named on the command line, opened at the first activation.
     std::string StartFileName;
@@ -189,7 +200,12 @@ public:
 private:
     template <class Fn> void Guarded(Fn&& command);
     template <class Hook, class... Args> void RunHook(const Hook& hook, Args&&... args);
+    // Save and Save as; true when the show was written.
+    bool SaveShow();
+    bool SaveShowAsChosen();
     bool SaveShowAs(const std::string& Name);
+    // Runs Command; the show is changed when its settings differ afterwards.
+    void NoteSettingsChanges(const std::function<void()>& Command);
 
     MainWindowView& view_;
     PictureList& list_;

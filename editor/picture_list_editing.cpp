@@ -110,6 +110,7 @@ void PictureListEditing::AddFiles(const std::vector<std::string>& Files) {
 }
 
 void PictureListEditing::AddPictureToList(const std::string& Name) {
+    window_.ShowChanged = true;
     auto entry = std::make_unique<TPicInfoObject>();
     entry->FileName = Name;
     entry->ShowImage = true;
@@ -153,6 +154,7 @@ void PictureListEditing::DeleteRows(const std::vector<int32_t>& Rows) {
     // Rows are in list order.
     const int32_t lowest = Rows.front();
     const int32_t highest = Rows.back();
+    window_.ShowChanged = true;
     ListUpdate update(list_);
     for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
         list_.Delete(*row);
@@ -171,6 +173,7 @@ void PictureListEditing::DeleteUncheckedClick() {
     for (int32_t i = list_.Count() - 1; i >= 0; --i) {
         if (!list_.Entry(i).ShowImage) {
             list_.Delete(i);
+            window_.ShowChanged = true;
         }
     }
     view_.FocusList();
@@ -182,6 +185,7 @@ void PictureListEditing::ReverseCheckMarkClick() {
     if (list_.Count() == 0) {
         return;
     }
+    window_.ShowChanged = true;
     ListUpdate update(list_);
     for (int32_t i = 0; i < list_.Count(); ++i) {
         list_.SetChecked(i, !list_.Entry(i).ShowImage);
@@ -226,6 +230,7 @@ void PictureListEditing::FormKeyUp(uint16_t Key, bool AutoRepeat) {
 template <typename Set> void PictureListEditing::ForSelection(Set&& set) {
     for (const int32_t row : SelectedItems(list_)) {
         set(row, list_.Entry(row));
+        window_.ShowChanged = true;
     }
 }
 
@@ -340,6 +345,7 @@ void PictureListEditing::SetCurrentBgColor(TColor Color) {
         return;
     }
     list_.Entry(current).BgColor = Color;
+    window_.ShowChanged = true;
     view_.ShowBgColor(Color);
     UpdatePictureControls();
 }
@@ -352,6 +358,7 @@ template <typename Compare> void PictureListEditing::Sort(Compare compare) {
         ~Cleared() { document.Clear(); }
     } cleared{document};
     if (window_.CopyListToDocument()) {
+        window_.ShowChanged = true;
         document.Sort(compare);
         window_.FillListFromDocument();
         RenumberItems(list_, 0, list_.Count() - 1);
@@ -415,6 +422,7 @@ void PictureListEditing::PicListBoxDragDrop(bool FromList, int32_t Target) {
     }
     if (Target >= 0 && Target < list_.Count() && DragIndex >= 0 && DragIndex < list_.Count() &&
         Target != DragIndex) {
+        window_.ShowChanged = true;
         ListUpdate update(list_);
         list_.Move(DragIndex, Target);
         RenumberItems(list_, std::min(DragIndex, Target), std::max(DragIndex, Target));

@@ -3,7 +3,7 @@
 // questions, removing, swapping ticks and crosses, selecting, sorting, the sort mode with
 // its moves) and the settings of the selected pictures with the enabled states of their
 // controls. The controller holds the controls' states; the window shows them and reports
-// the user's clicks.
+// the user's clicks. Every change of an entry or of the order marks the show changed.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // The real editor program under Xvfb, from a copy in a folder of its own with temporary
 // settings and data folders: the main window with a show (its marks on the screen), the
-// show on Ctrl+W and back on Esc, the end by Alt+F4 and Enter with its files written; the
+// show on Ctrl+W and back on Esc, the end by Alt+F4 and Enter with its files written, and
+// after an edit with the show saved first; the
 // show road played and ended by Esc; a missing show's box and exit code 1; pictures dragged
 // in from another program, added by Insert and the file dialog, dragged out of the preview
 // into that program, and the show saved with them.
@@ -213,6 +214,30 @@ TEST_F(EditorProgramTest, TheMainWindowShowsTheMarksPlaysTheShowAndEndsWithItsFi
     EXPECT_NE(ReadFileBytes(program.file(PlayerSettingsFileName)).find("LogoPause=1000"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(data.file(MimePackageFile)));
+}
+
+TEST_F(EditorProgramTest, AnEditedShowClosedByAltF4AsksAndYesSavesTheEdit) {
+    const std::string& display = x.Display();
+    auto editor = Start(showFile);
+    WaitForWindow(display, *editor, MainWindowTitle);
+    ASSERT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "+x+"; }));
+    ASSERT_TRUE(WaitForOnlyWindow(display, *editor, MainWindowTitle));
+
+    // The crossed picture ticked by a click on its mark.
+    const std::vector<TPoint> rows = MarkRows(SettledScreenshot(display));
+    ASSERT_EQ(rows.size(), 3u);
+    RunXdotool(display, {"mousemove", std::to_string(rows[1].X + 8), std::to_string(rows[1].Y),
+                         "click", "1"});
+    ASSERT_TRUE(WaitForScreen(display, [](const Screenshot& s) { return Marks(s) == "+++"; }));
+
+    // Enter is Yes; the question to end does not follow.
+    PressKeys(display, *editor, MainWindowTitle, {"alt+F4"});
+    PressKeys(display, *editor, "^Bestätigen$", {"Return"});
+    EXPECT_EQ(editor->WaitForExit(Deadline), 0);
+    TVistrel saved;
+    ASSERT_TRUE(saved.LoadFromFile(showFile));
+    ASSERT_EQ(saved.Count(), 3);
+    EXPECT_TRUE(saved.GetPicture(1)->ShowImage);
 }
 
 TEST_F(EditorProgramTest, TheShowRoadPlaysUntilEscAndAMissingShowEndsWithCode1) {

@@ -1,11 +1,13 @@
 // The main window's commands over a fake list and window: the show file commands with the
 // open and save as that keep the show when they fail, the start of a show, the guard of a
-// command, the first activation and the enabled commands.
+// command, the first activation and the enabled commands; the changed show, with the save
+// question before New, Open and closing.
 #include "editor/main_window_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -273,6 +275,185 @@ TEST_F(MainWindowControllerTest, ClosingAsksOnlyWithConfirmExit) {
     ConfirmExit = false;
     EXPECT_TRUE(controller.FormCloseQuery());
     EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// The fixture's show with its second picture crossed by the user.
+class ChangedShowTest : public MainWindowControllerTest {
+protected:
+    void OpenAndEdit() {
+        ASSERT_TRUE(controller.OpenShow(WriteShow(dir, "Alt.vsq", {{"a.bmp"}, {"b.bmp"}}, 5)));
+        EXPECT_FALSE(controller.ShowChanged);
+        list.SetChecked(1, false);
+        controller.PicListBoxClickCheck(1);
+        EXPECT_TRUE(controller.ShowChanged);
+    }
+    // The second picture of a saved show is crossed.
+    static bool HasTheEdit(const std::string& file) {
+        TVistrel saved;
+        return std::filesystem::is_regular_file(file) && saved.LoadFromFile(file) &&
+               saved.Count() == 2 && !saved.GetPicture(1)->ShowImage;
+    }
+};
+
+TEST_F(ChangedShowTest, TheShowsSettingsTheShowAndTheCDWizardMarkItOnlyWhenTheyChangeIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> settings;      // the show settings dialog
+        std::function<void(TVistrel&)> show; // the running show
+        std::function<void()> wizard;        // the CD wizard
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a new delay", [this] { controller.Document->Pause = 99; }, nullptr, nullptr, true},
+        {"new music", [this] { controller.Document->MusicFileName = "/m/a.mid"; }, nullptr, nullptr,
+         true},
+        {"the settings dialog cancelled", [] {}, nullptr, nullptr, false},
+        {"a new delay in the show", nullptr, [](TVistrel& show) { show.Pause = 42; }, nullptr,
+         true},
+        {"the show only watched", nullptr, [](TVistrel&) {}, nullptr, false},
+        {"an entry erased", nullptr, nullptr, [this] { list.Delete(0); }, true},
+        {"nothing erased", nullptr, nullptr, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(controller.OpenShow(WriteShow(dir, "Alt.vsq", {{"a.bmp"}, {"b.bmp"}}, 5)));
+        controller.Hooks.SlydeOptionsMenuItemClick = c.settings;
+        view.duringShow = c.show;
+        controller.Hooks.CDAssistentClick = c.wizard;
+        controller.SlydeOptionsMenuItemClick();
+        controller.StartVistrelClick();
+        controller.CDAssistentClick();
+        EXPECT_EQ(controller.ShowChanged, c.changes) << c.what;
+    }
+}
+
+TEST_F(ChangedShowTest, ALoadOrSaveThatSucceedsClearsTheMarkAndOneThatFailsKeepsIt) {
+    OpenAndEdit();
+    EXPECT_FALSE(controller.OpenShow(dir.file("fehlt.vsq")));
+    EXPECT_TRUE(controller.ShowChanged);
+    controller.SaveVistrelClick();
+    EXPECT_FALSE(controller.ShowChanged);
+    EXPECT_TRUE(HasTheEdit(dir.file("Alt.vsq")));
+
+    controller.ShowChanged = true;
+    std::filesystem::remove(dir.file("Alt.vsq"));
+    std::filesystem::create_directory(dir.file("Alt.vsq")); // cannot be replaced
+    controller.SaveVistrelClick();
+    EXPECT_TRUE(controller.ShowChanged);
+    view.saveAnswer = dir.file("Ordner");
+    std::filesystem::create_directory(view.saveAnswer);
+    controller.SaveVistrelAsClick();
+    EXPECT_TRUE(controller.ShowChanged);
+    view.saveAnswer = dir.file("Neu.vsq");
+    controller.SaveVistrelAsClick();
+    EXPECT_FALSE(controller.ShowChanged);
+    EXPECT_TRUE(HasTheEdit(view.saveAnswer));
+
+    controller.ShowChanged = true;
+    ASSERT_TRUE(controller.OpenShow(view.saveAnswer));
+    EXPECT_FALSE(controller.ShowChanged);
+}
+
+TEST_F(ChangedShowTest, NewOpenAndClosingAskFirstAndGoOnOnlyWhenNothingIsLost) {
+    enum class Command { New, Open, Close };
+    struct Case {
+        const char* what;
+        Command command;
+        bool untitled;
+        int answer;
+        std::string saveAs; // the save dialog's answer for an untitled show
+        bool saveFails;     // the show's file cannot be replaced
+        bool goesOn;
+        std::string savedTo; // the file with the edit afterwards, "" none
+    };
+    const std::string folder = dir.file("Ordner");
+    std::filesystem::create_directory(folder);
+    const Case cases[] = {
+        {"New, Yes", Command::New, false, mrYes, "", false, true, "Alt.vsq"},
+        {"New, No", Command::New, false, mrNo, "", false, true, ""},
+        {"New, Cancel", Command::New, false, mrCancel, "", false, false, ""},
+        {"New, Yes, the save fails", Command::New, false, mrYes, "", true, false, ""},
+        {"Open, Yes, untitled", Command::Open, true, mrYes, "Neu.vsq", false, true, "Neu.vsq"},
+        {"Open, Yes, save as cancelled", Command::Open, true, mrYes, "", false, false, ""},
+        {"Open, No", Command::Open, false, mrNo, "", false, true, ""},
+        {"Open, Cancel", Command::Open, false, mrCancel, "", false, false, ""},
+        {"closing, Yes", Command::Close, false, mrYes, "", false, true, "Alt.vsq"},
+        {"closing, Yes, the save fails", Command::Close, false, mrYes, "", true, false, ""},
+        {"closing, Yes, untitled, save as fails", Command::Close, true, mrYes, "Ordner", false,
+         false, ""},
+        {"closing, No", Command::Close, false, mrNo, "", false, true, ""},
+        {"closing, Cancel", Command::Close, false, mrCancel, "", false, false, ""},
+    };
+    const std::string other = WriteShow(dir, "Andere.vsq", {{"x.bmp"}}, 7);
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.file("Alt.vsq"));
+        std::filesystem::remove(dir.file("Neu.vsq"));
+        controller.ShowChanged = false;
+        controller.NewVistrelClick();
+        OpenAndEdit();
+        if (c.untitled) {
+            controller.SetFileName(UntitledShowName);
+            controller.Untitled = true;
+        }
+        const std::string original = testing::ReadFileBytes(dir.file("Alt.vsq"));
+        if (c.saveFails) {
+            std::filesystem::remove(dir.file("Alt.vsq"));
+            std::filesystem::create_directory(dir.file("Alt.vsq"));
+        }
+        view.saveAnswer = c.saveAs.empty() ? "" : dir.file(c.saveAs);
+        view.openAnswer = other;
+        view.calls.clear();
+        messages.shown.clear();
+        messages.answers = {c.answer};
+
+        bool wentOn = false;
+        switch (c.command) {
+        case Command::New:
+            controller.NewVistrelClick();
+            wentOn = controller.Untitled && list.Count() == 0;
+            break;
+        case Command::Open:
+            controller.OpenVistrelClick();
+            wentOn = controller.ShowFileName == other;
+            break;
+        case Command::Close:
+            wentOn = controller.FormCloseQuery();
+            break;
+        }
+        EXPECT_EQ(wentOn, c.goesOn) << c.what;
+        ASSERT_FALSE(messages.shown.empty()) << c.what;
+        const std::string name = c.untitled ? "Unbenannt.vsq" : "Alt.vsq";
+        EXPECT_EQ(messages.shown[0].text, "Die Vistrel \"" + name +
+                                              "\" wurde geändert. Wollen Sie die Änderungen "
+                                              "speichern?")
+            << c.what;
+        EXPECT_EQ(messages.shown[0].buttons, static_cast<TMsgDlgButtons>(mbYes | mbNo | mbCancel));
+        // After the answer only a failed save's error box, never the question to end.
+        for (size_t i = 1; i < messages.shown.size(); ++i) {
+            EXPECT_EQ(messages.shown[i].type, TMsgDlgType::mtError) << c.what;
+        }
+        EXPECT_EQ(messages.shown.size() > 1, c.saveFails || c.saveAs == "Ordner") << c.what;
+        const bool dialog = !view.calls.empty() && view.calls[0].rfind("save dialog", 0) == 0;
+        EXPECT_EQ(dialog, c.untitled && c.answer == mrYes) << c.what;
+        if (!c.savedTo.empty()) {
+            EXPECT_TRUE(HasTheEdit(dir.file(c.savedTo))) << c.what;
+        } else if (!c.saveFails) {
+            EXPECT_EQ(testing::ReadFileBytes(dir.file("Alt.vsq")), original) << c.what;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("Neu.vsq"))) << c.what;
+        }
+        // A show still open keeps its mark until it is saved.
+        if (!c.goesOn) {
+            EXPECT_TRUE(controller.ShowChanged) << c.what;
+        }
+    }
+}
+
+TEST_F(ChangedShowTest, ConfirmExitStillAsksWhenTheShowIsUnchanged) {
+    OpenAndEdit();
+    controller.SaveVistrelClick();
+    messages.answers = {mrNo};
+    EXPECT_FALSE(controller.FormCloseQuery());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Wollen Sie wirklich beenden?");
 }
 
 } // namespace

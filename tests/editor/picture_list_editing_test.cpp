@@ -1,17 +1,19 @@
 // Editing the picture list on a fake list and window, the boxes answered from a queue:
 // adding with its two questions, removing, ticks and crosses, selecting, sorting, moves in
 // sort mode, the settings of the selected pictures with their controls' enabled states,
-// and the keys. After every step each row's tick is its entry's ShowImage and each text
-// its number and name.
+// and the keys; which commands mark the show changed. After every step each row's tick is
+// its entry's ShowImage and each text its number and name.
 #include "editor/picture_list_editing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "editor/main_window_controller.h"
+#include "editor/picture_drag.h"
 #include "editor/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
@@ -557,6 +559,133 @@ TEST_F(PictureListEditingTest, InsertAndDeleteActOnTheirReleaseWithTheListFocuse
     EXPECT_EQ(list.Count(), 4);
     editing.FormKeyUp(65, false);
     EXPECT_EQ(list.Count(), 4);
+}
+
+TEST_F(PictureListEditingTest, EveryEditMarksTheShowChangedAndNothingElseDoes) {
+    PictureDrag drag(window, editing, views, views);
+    // The user's click on the second row's mark: the list toggles it, then tells.
+    const auto clickTick = [this] {
+        list.SetChecked(1, !list.Checked(1));
+        window.PicListBoxClickCheck(1);
+    };
+    const auto sortDrag = [this](int32_t from, int32_t onto) {
+        list.SetItemIndex(from);
+        list.SetSelected(from, true);
+        editing.SortModeClick();
+        editing.PicListBoxStartDrag();
+        editing.PicListBoxDragOver(true, onto);
+        editing.PicListBoxDragDrop(true, onto);
+    };
+    struct Case {
+        const char* what;
+        std::vector<bool> ticks;
+        std::vector<int32_t> selected;
+        bool dialogsAnswer; // the picture and the colour dialog choose one, else cancel
+        std::function<void()> act;
+        bool changes;
+    };
+    const std::vector<bool> one = {true};
+    const std::vector<bool> two = {true, true};
+    const Case cases[] = {
+        {"added by the dialog", one, {}, true, [&] { editing.AddPictureClick(); }, true},
+        {"added by Insert", one, {}, true, [&] { editing.FormKeyUp(45, false); }, true},
+        {"files dropped", one, {}, true, [&] { drag.DropFileTargetDrop({"/b/neu.jpg"}); }, true},
+        {"the selected removed", two, {1}, true, [&] { editing.DeletePictureClick(); }, true},
+        {"removed by Delete", two, {0}, true, [&] { editing.FormKeyUp(46, false); }, true},
+        {"moved to another editor",
+         two,
+         {},
+         true,
+         [&] { editing.DeleteEntries({&list.Entry(0)}); },
+         true},
+        {"the crossed removed",
+         {true, false},
+         {},
+         true,
+         [&] { editing.DeleteUncheckedClick(); },
+         true},
+        {"ticks and crosses swapped",
+         one,
+         {},
+         true,
+         [&] { editing.ReverseCheckMarkClick(); },
+         true},
+        {"a tick clicked", two, {}, true, clickTick, true},
+        {"the show box", one, {0}, true, [&] { editing.ShowImageCheckClick(false); }, true},
+        {"the zoom box", one, {0}, true, [&] { editing.ZoomImageCheckClick(false); }, true},
+        {"the proportions box",
+         one,
+         {0},
+         true,
+         [&] { editing.KeepProportionsCheckClick(false); },
+         true},
+        {"the centre box", one, {0}, true, [&] { editing.CenterImageCheckClick(false); }, true},
+        {"the comment box", one, {0}, true, [&] { editing.ShowCommentCheckClick(false); }, true},
+        {"a colour chosen", one, {0}, true, [&] { editing.BgColorBtnClick(); }, true},
+        {"a colour by the pipette",
+         one,
+         {0},
+         true,
+         [&] { editing.SetCurrentBgColor(clRed); },
+         true},
+        {"a comment typed", one, {0}, true, [&] { editing.CommentsMemoChange("Hallo"); }, true},
+        {"sorted by name up", two, {}, true, [&] { editing.SortNameUpClick(); }, true},
+        {"sorted by extension up", two, {}, true, [&] { editing.SortExtUpClick(); }, true},
+        {"sorted by name down", two, {}, true, [&] { editing.SortNameDownClick(); }, true},
+        {"sorted by extension down", two, {}, true, [&] { editing.SortExtDownClick(); }, true},
+        {"dragged in sort mode", {true, true, true}, {}, true, [&] { sortDrag(0, 2); }, true},
+
+        {"the picture dialog cancelled", one, {}, false, [&] { editing.AddPictureClick(); }, false},
+        {"a duplicate refused (No)", one, {}, true, [&] { editing.AddFiles({"p0.jpg"}); }, false},
+        {"removing without a selection",
+         one,
+         {},
+         true,
+         [&] { editing.DeletePictureClick(); },
+         false},
+        {"removing the crossed without one",
+         one,
+         {},
+         true,
+         [&] { editing.DeleteUncheckedClick(); },
+         false},
+        {"swapping in an empty list",
+         {},
+         {},
+         true,
+         [&] { editing.ReverseCheckMarkClick(); },
+         false},
+        {"selecting all", two, {}, true, [&] { editing.MarkAllPicsClick(); }, false},
+        {"inverting the selection", two, {0}, true, [&] { editing.ReversMarkClick(); }, false},
+        {"sort mode on", one, {0}, true, [&] { editing.SortModeClick(); }, false},
+        {"sorting an empty list", {}, {}, true, [&] { editing.SortNameUpClick(); }, false},
+        {"the colour dialog cancelled", one, {0}, false, [&] { editing.BgColorBtnClick(); }, false},
+        {"a comment without a selection",
+         one,
+         {},
+         true,
+         [&] { editing.CommentsMemoChange("x"); },
+         false},
+        {"dropped onto itself in sort mode", two, {}, true, [&] { sortDrag(1, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        if (window.SortMode) {
+            editing.SortModeClick();
+        }
+        list.Clear();
+        Fill(c.ticks);
+        Select(c.selected);
+        views.chosenPictures = c.dialogsAnswer ? Names{"/b/neu.jpg"} : Names{};
+        views.chosenColors.clear();
+        if (c.dialogsAnswer) {
+            views.chosenColors.push_back(clRed);
+        }
+        messages.answers = {mrNo};
+        window.ShowChanged = false;
+        c.act();
+        EXPECT_EQ(window.ShowChanged, c.changes) << c.what;
+        ExpectConventions(c.what);
+    }
 }
 
 TEST(PictureListRenumbering, OnlyAValidRangeIsRewritten) {

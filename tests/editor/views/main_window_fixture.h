@@ -56,8 +56,12 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
+    // A show the test edited before is dropped: No to the save question.
     void Open(const std::string& show) {
         dialogs.open = show;
+        if (form->Controller().ShowChanged) {
+            messages.answers.push_front(mrNo);
+        }
         QTest::keyClick(form, Qt::Key_O, Qt::ControlModifier);
     }
     TSymbolCheckListBox& List() { return *form->PicListBox; }
