@@ -1,5 +1,6 @@
 #include "editor/close_settings.h"
 
+#include "editor/desktop_icons.h"
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/program_settings_store.h"
 #include "engine/settings/settings.h"
@@ -42,7 +43,7 @@ void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr, const std::string& pr
         }
     });
     Silently([] { SaveProgramSettings(); });
-    Silently([&] { RegisterFileTypes(programFile); });
+    Silently([&] { RegisterFileTypes(programFile, DesktopIcons()); });
     Silently([] { WritePlayerSettings(AppDir + PlayerSettingsFileName); });
 }
 
