@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <utility>
 #include <vector>
 
+#include "engine/settings/player_settings_location.h"
 #include "engine/settings/settings.h"
 #include "platform/desktop_entry.h"
 #include "platform/file_type_registration.h"
@@ -77,6 +79,19 @@ TEST_F(CloseSettings, SaveSettingsOnCloseWritesTipsSettingsTypesAndThePlayersFil
     EXPECT_NE(Read(dir_.file("app/VistrelPlayer.ini")).find("LogoPause=1234"), std::string::npos);
     EXPECT_NE(Read(dir_.file("data/" + OpenEntryFile)).find("Exec=/opt/vistrel/Vistrel %f"),
               std::string::npos);
+}
+
+TEST_F(CloseSettings, AnInstalledSystemKeepsThePlayersFileInTheConfigurationFolder) {
+    dir_.write("app/" + InstalledSystemMarker, "");
+    LogoPause = 1234;
+    SaveSettingsOnClose(false, 4, "/usr/lib/vistrel/Vistrel");
+    EXPECT_NE(
+        Read(dir_.file("config/Velm-Software/Vistrel/VistrelPlayer.ini")).find("LogoPause=1234"),
+        std::string::npos);
+    // Nothing written into the program folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.file("app")),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(CloseSettings, TheIconsGoWhereTheTypesAndLaunchersNameThem) {
