@@ -1,6 +1,8 @@
 #include "editor/close_settings.h"
 
+#include "editor/desktop_icons.h"
 #include "engine/settings/player_settings_file.h"
+#include "engine/settings/player_settings_location.h"
 #include "engine/settings/program_settings_store.h"
 #include "engine/settings/settings.h"
 #include "platform/file_type_registration.h"
@@ -42,8 +44,14 @@ void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr, const std::string& pr
         }
     });
     Silently([] { SaveProgramSettings(); });
-    Silently([&] { RegisterFileTypes(programFile); });
-    Silently([] { WritePlayerSettings(AppDir + PlayerSettingsFileName); });
+    Silently([&] { RegisterFileTypes(programFile, DesktopIcons()); });
+    // In an installed system into the settings store's folder, which saving the program
+    // settings has just made.
+    Silently([] {
+        if (const std::string file = PlayerSettingsFileToWrite(); !file.empty()) {
+            WritePlayerSettings(file);
+        }
+    });
 }
 
 } // namespace vistrel

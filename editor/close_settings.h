@@ -1,7 +1,7 @@
 #pragma once
 // What the main window reads when it is created and writes when it closes: the tip of the
 // day's values beside the program settings, the file types for the desktop and the player's
-// settings file beside the program.
+// settings file (beside the program, in an installed system in the configuration folder).
 
 #include "platform/program_folder.h"
 
@@ -15,8 +15,8 @@ namespace vistrel {
 void LoadTipSettings(bool& ShowTip, int32_t& StartTipNr);
 
 // Writes the tip values (each on its own), the program settings, the file types for
-// programFile and AppDir + "VistrelPlayer.ini". A part that fails is passed over without a
-// word; the rest still runs.
+// programFile and the player's settings file (PlayerSettingsFileToWrite). A part that fails
+// is passed over without a word; the rest still runs.
 void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr,
                          const std::string& programFile = ProgramFileName());
 

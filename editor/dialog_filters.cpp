@@ -3,6 +3,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/routines/text_routines.h"
+#include "platform/xdg_folders.h"
+
 namespace vistrel {
 
 namespace {
@@ -67,6 +70,14 @@ std::string QtNameFilter(const DialogFilter& Filter) {
 std::string DialogFolderOf(const std::string& FileName) {
     const std::string folder = std::filesystem::path(FileName).parent_path().string();
     return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+std::string FirstPictureDialogFolder() {
+    return IncludeTrailingBackslash(PicturesFolder());
+}
+
+std::string FirstDocumentDialogFolder() {
+    return IncludeTrailingBackslash(DocumentsFolder());
 }
 
 } // namespace vistrel

@@ -3,7 +3,7 @@
 // ("Vistrel-Dateien (*.vsq)|*.vsq|Alle Dateien|*.*"), as the dialogs of this desktop take
 // them: one filter per pair, "*.*" as "*" (every file, with or without an extension), and
 // each letter of a pattern in either case, since Linux names keep their case. And the
-// folder a dialog starts in next time.
+// folder a dialog starts in, first and next time.
 
 #include <string>
 #include <vector>
@@ -33,5 +33,11 @@ std::string QtNameFilter(const DialogFilter& Filter);
 // The folder of a chosen file with its '/', where the dialog opens next; empty for a name
 // without a folder.
 std::string DialogFolderOf(const std::string& FileName);
+
+// Where a dialog opens the first time, with its '/': the user's pictures folder for pictures
+// and music, the documents folder for shows and presets (each else home), never the
+// program's folder, which an installed system keeps for itself.
+std::string FirstPictureDialogFolder();
+std::string FirstDocumentDialogFolder();
 
 } // namespace vistrel

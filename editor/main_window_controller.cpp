@@ -75,8 +75,8 @@ void MainWindowController::RunGuarded(const std::function<void()>& Command) {
 void MainWindowController::FormCreate() {
     Guarded([this] {
         LoadTipSettings(ShowTips, TipNr);
-        OpenDialogFolder = AppDir;
-        SaveDialogFolder = AppDir;
+        OpenDialogFolder = FirstDocumentDialogFolder();
+        SaveDialogFolder = FirstDocumentDialogFolder();
         Document = std::make_unique<TVistrel>();
         UpdatePictureControls();
         SetFileName(UntitledShowName);

@@ -63,7 +63,8 @@ bool IsSupportedExtension(const std::string& Name) {
 }
 
 PictureListEditing::PictureListEditing(MainWindowController& Window, PictureEditingView& View)
-    : PictureDialogFolder(AppDir), window_(Window), list_(Window.List()), view_(View) {
+    : PictureDialogFolder(FirstPictureDialogFolder()), window_(Window), list_(Window.List()),
+      view_(View) {
     // The boxes start with the values of a new picture.
     controls_.ShowImage = DefaultShowImage;
     controls_.ZoomImage = DefaultZoomImage;

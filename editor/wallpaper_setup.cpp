@@ -22,6 +22,10 @@ private:
 
 } // namespace
 
+std::string SaveChangeHint(WallpaperDesktop Desktop) {
+    return KeepsEveryWallpaperChange(Desktop) ? "(dieser Desktop behält jeden Wechsel)" : "";
+}
+
 WallpaperSetupValues LoadWallpaperSetup() {
     return {BackgroundVistrelPrefs, BackgroundSaveChange};
 }

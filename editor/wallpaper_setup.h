@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/wallpaper.h"
+#include "platform/wallpaper_service.h"
 
 namespace vistrel {
 
@@ -16,6 +17,11 @@ struct WallpaperSetupValues {
 
     friend bool operator==(const WallpaperSetupValues&, const WallpaperSetupValues&) = default;
 };
+
+// The hint beside "Dauerhaft wechseln" on a desktop that keeps every change whatever the
+// box says (the box stays as it is: the setting still counts where feh sets the picture);
+// empty elsewhere.
+std::string SaveChangeHint(WallpaperDesktop Desktop);
 
 WallpaperSetupValues LoadWallpaperSetup();
 void StoreWallpaperSetup(const WallpaperSetupValues& Values);

@@ -218,6 +218,27 @@ void MakePcx() {
         WritePCXFile(Picture(11, 5, w.format), w.mode, out);
         Write(w.name, out);
     }
+    // Red, green and blue planes with an alpha plane after them, as ImageMagick writes.
+    const TBitmap colours = Picture(7, 3, pf24bit);
+    PCXCodec rgba;
+    rgba.Header.Xmax = 6;
+    rgba.Header.Ymax = 2;
+    rgba.Header.NPlanes = 4;
+    rgba.Header.BytesPerLine = 8; // an even count, one byte of padding
+    Bytes fourPlanes;
+    rgba.WritePCXHeader(fourPlanes);
+    for (int32_t y = 0; y < colours.Height(); ++y) {
+        const uint8_t* scan = colours.ScanLine(y);
+        for (int plane = 0; plane < 4; ++plane) {
+            Bytes line(rgba.Header.BytesPerLine, 0);
+            for (int32_t x = 0; x < colours.Width(); ++x) {
+                line[static_cast<size_t>(x)] =
+                    plane == 3 ? static_cast<uint8_t>(x * 40) : scan[3 * x + 2 - plane];
+            }
+            rgba.EncodePCXRow(line, fourPlanes);
+        }
+    }
+    Write("rgba.pcx", fourPlanes);
     // Version 3 takes the default 16 colours instead of the header's.
     Bytes old;
     WritePCXFile(Picture(6, 3, pf4bit), 2, old);

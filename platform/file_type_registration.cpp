@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace vistrel {
 
@@ -102,9 +103,9 @@ bool DefaultNamed(const std::string& mimeType) {
     return false;
 }
 
-void RunToolIfPresent(const char* tool, const std::string& folder) {
-    if (!FindProgram(tool).empty()) {
-        RunProgram({tool, folder}, ToolTimeLimit);
+void RunToolIfPresent(const std::vector<std::string>& arguments) {
+    if (!FindProgram(arguments.front()).empty()) {
+        RunProgram(arguments, ToolTimeLimit);
     }
 }
 
@@ -115,7 +116,7 @@ bool Exists(const std::string& fileName) {
 
 } // namespace
 
-bool RegisterFileTypes(const std::string& programFile) {
+bool RegisterFileTypes(const std::string& programFile, std::span<const ThemeIcon> icons) {
     const std::string data = XdgDataHome();
     if (data.empty() || programFile.empty() || programFile.front() != '/') {
         return false;
@@ -140,6 +141,14 @@ bool RegisterFileTypes(const std::string& programFile) {
         });
     }
 
+    const std::string theme = data + "/icons/hicolor";
+    bool iconsChanged = false;
+    for (const ThemeIcon& icon : icons) {
+        ok &= Guarded([&] {
+            iconsChanged |= Replace(theme + "/" + std::string(icon.ThemePath), icon.Contents);
+        });
+    }
+
     // Never over a default the user chose: a launcher named there stays the default.
     ok &= Guarded([&] {
         if (!DefaultNamed(ShowMimeType)) {
@@ -153,12 +162,19 @@ bool RegisterFileTypes(const std::string& programFile) {
 
     ok &= Guarded([&] {
         if (mimeChanged || !Exists(data + "/mime/mime.cache")) {
-            RunToolIfPresent("update-mime-database", data + "/mime");
+            RunToolIfPresent({"update-mime-database", data + "/mime"});
         }
     });
     ok &= Guarded([&] {
         if (entriesChanged || !Exists(data + "/applications/mimeinfo.cache")) {
-            RunToolIfPresent("update-desktop-database", data + "/applications");
+            RunToolIfPresent({"update-desktop-database", data + "/applications"});
+        }
+    });
+    // A theme cache hides icons it does not list; the user's theme mostly has none, and
+    // then none is made.
+    ok &= Guarded([&] {
+        if (iconsChanged && Exists(theme + "/icon-theme.cache")) {
+            RunToolIfPresent({"gtk-update-icon-cache", "--quiet", "--ignore-theme-index", theme});
         }
     });
     return ok;

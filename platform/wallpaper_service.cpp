@@ -62,6 +62,15 @@ WallpaperDesktop WallpaperDesktopOf(std::string_view CurrentDesktop) {
     }
 }
 
+WallpaperDesktop CurrentWallpaperDesktop() {
+    const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+    return WallpaperDesktopOf(current ? current : "");
+}
+
+bool KeepsEveryWallpaperChange(WallpaperDesktop Desktop) {
+    return Desktop != WallpaperDesktop::Other;
+}
+
 std::string FileURI(const std::string& Path) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string uri = "file://";
@@ -101,11 +110,10 @@ std::string GVariantString(std::string_view Text) {
 }
 
 bool DesktopWallpaperService::SetWallpaper(const std::string& FileName, bool SaveChange) {
-    const char* current = std::getenv("XDG_CURRENT_DESKTOP");
     const auto run = [this](const std::vector<std::string>& arguments) {
         return RunProgram(arguments, timeout_).Succeeded();
     };
-    switch (WallpaperDesktopOf(current ? current : "")) {
+    switch (CurrentWallpaperDesktop()) {
     case WallpaperDesktop::Gnome: {
         const std::string value = GVariantString(FileURI(FileName));
         if (!run({"gsettings", "set", "org.gnome.desktop.background", "picture-uri", value})) {

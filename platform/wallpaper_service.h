@@ -28,6 +28,11 @@ enum class WallpaperDesktop { Gnome, Cinnamon, Mate, Xfce, Kde, Other };
 // The first entry of a colon-separated desktop list, in any case, that names a known
 // desktop: GNOME, Unity and Budgie are Gnome, X-Cinnamon is Cinnamon; none gives Other.
 WallpaperDesktop WallpaperDesktopOf(std::string_view CurrentDesktop);
+// The desktop that XDG_CURRENT_DESKTOP names.
+WallpaperDesktop CurrentWallpaperDesktop();
+// Whether every change outlasts the session, whatever SaveChange says: only feh can set a
+// picture for this session alone.
+bool KeepsEveryWallpaperChange(WallpaperDesktop Desktop);
 
 // "file://" and the path, its UTF-8 bytes percent-encoded except unreserved ones and '/'.
 std::string FileURI(const std::string& Path);

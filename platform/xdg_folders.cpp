@@ -5,7 +5,13 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
+
+#include "platform/file_contents.h"
 
 namespace vistrel {
 
@@ -30,6 +36,65 @@ std::string BaseFolder(const char* variable, const char* belowHome) {
 
 std::string Below(const std::string& folder, const char* name) {
     return folder.empty() ? std::string() : folder + name;
+}
+
+// A value of user-dirs.dirs: "$HOME/..." or "/...", in double quotes, with shell escapes;
+// empty for any other form.
+std::string UserDirsValue(std::string_view quoted, const std::string& home) {
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
+        return {};
+    }
+    quoted = quoted.substr(1, quoted.size() - 2);
+    std::string folder;
+    if (quoted.starts_with("$HOME")) {
+        folder = home;
+        quoted.remove_prefix(5);
+        if (!quoted.empty() && quoted.front() != '/') {
+            return {};
+        }
+    } else if (!quoted.starts_with("/")) {
+        return {};
+    }
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+            ++i;
+        }
+        folder += quoted[i];
+    }
+    return folder;
+}
+
+// The folder user-dirs.dirs names for the variable, else the variable itself, when it
+// exists; else home.
+std::string UserFolder(const char* variable) {
+    const std::string home = HomeFolder();
+    std::string folder;
+    const std::string config = XdgConfigHome();
+    if (!config.empty()) {
+        std::optional<std::string> dirs;
+        try {
+            dirs = ReadFileContents(config + "/user-dirs.dirs");
+        } catch (const std::exception&) {
+            // unreadable: as if there were none
+        }
+        // Sourced by the shell: the last line of the variable counts.
+        const std::string name = std::string(variable) + "=";
+        for (const std::string& line : SplitLines(dirs.value_or(""))) {
+            if (line.starts_with(name)) {
+                folder = UserDirsValue(std::string_view(line).substr(name.size()), home);
+            }
+        }
+    }
+    if (folder.empty()) {
+        if (const char* value = AbsoluteVariable(variable)) {
+            folder = value;
+        }
+    }
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : home;
 }
 
 } // namespace
@@ -58,6 +123,14 @@ std::string AutostartFolder() {
 
 std::string MimeAppsListFile() {
     return Below(XdgConfigHome(), "/mimeapps.list");
+}
+
+std::string PicturesFolder() {
+    return UserFolder("XDG_PICTURES_DIR");
+}
+
+std::string DocumentsFolder() {
+    return UserFolder("XDG_DOCUMENTS_DIR");
 }
 
 std::vector<std::string> UserMimeAppsLists() {

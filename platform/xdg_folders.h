@@ -18,6 +18,11 @@ std::string XdgDataHome();
 std::string AutostartFolder();
 // The user's list of default applications that programs write: $XDG_CONFIG_HOME/mimeapps.list.
 std::string MimeAppsListFile();
+// The user's pictures and documents folders, as $XDG_CONFIG_HOME/user-dirs.dirs names them
+// (else the variables XDG_PICTURES_DIR and XDG_DOCUMENTS_DIR); home when neither names a
+// folder that exists. No trailing '/'.
+std::string PicturesFolder();
+std::string DocumentsFolder();
 // Every list of the user's own that names default applications, first the one that wins:
 // a desktop-specific list for each name in $XDG_CURRENT_DESKTOP, mimeapps.list in
 // $XDG_CONFIG_HOME, then the older one in $XDG_DATA_HOME/applications.

@@ -1,6 +1,6 @@
 #include "player/player_run.h"
 
-#include "engine/settings/player_settings_file.h"
+#include "engine/settings/player_settings_location.h"
 #include "engine/settings/settings.h"
 #include "platform/message_service.h"
 #include "player/player_settings.h"
@@ -26,7 +26,9 @@ int RunPlayer(const std::vector<std::string>& arguments, PlayerWindows& windows)
         break;
     }
     // Before the window: its off-screen bitmap and its info button follow the file.
-    ReadPlayerSettings(AppDir + PlayerSettingsFileName);
+    if (const std::string file = PlayerSettingsFileToRead(); !file.empty()) {
+        ReadPlayerSettings(file);
+    }
     windows.CreateShowWindow();
     if (ShowsStartLogo(LogoPause)) {
         windows.ShowStartLogo();

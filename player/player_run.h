@@ -40,8 +40,8 @@ enum PlayerExitCode : int {
 bool ShowsStartLogo(int32_t LogoPause);
 
 // Decides the show from the arguments (without the program's name) or the open dialog,
-// tells the user of a missing file, reads the settings file from AppDir before the window
-// exists, then creates the windows and plays. Returns the exit code.
+// tells the user of a missing file, reads the settings file (PlayerSettingsFileToRead)
+// before the window exists, then creates the windows and plays. Returns the exit code.
 int RunPlayer(const std::vector<std::string>& arguments, PlayerWindows& windows);
 
 } // namespace vistrel

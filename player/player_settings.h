@@ -1,5 +1,5 @@
 #pragma once
-// The player's settings come from VistrelPlayer.ini beside its program file.
+// The player's settings come from VistrelPlayer.ini (player_settings_location.h says which).
 
 #include <string>
 

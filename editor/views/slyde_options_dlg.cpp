@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/dialog_filters.h"
 #include "editor/views/dialog_parts.h"
 #include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
@@ -136,7 +137,8 @@ void TSlydeOptionsDlg::PlayMusicCheckClick() {
 void TSlydeOptionsDlg::MusicFilenameEditButtonClick() {
     const QString current = MusicFilenameEdit->text();
     QFileDialog dialog(this, QStringLiteral("Musikdatei auswählen"),
-                       current.isEmpty() ? QString() : QFileInfo(current).absolutePath());
+                       current.isEmpty() ? QString::fromStdString(FirstPictureDialogFolder())
+                                         : QFileInfo(current).absolutePath());
     dialog.setObjectName(QStringLiteral("MusicFileDialog"));
     // Qt's own dialog on every desktop, so the filters work alike.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

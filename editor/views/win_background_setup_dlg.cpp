@@ -77,8 +77,16 @@ TWinBackgroundSetupDlg::TWinBackgroundSetupDlg(MainWindowController& Main, QWidg
     grid->setHorizontalSpacing(0);
     grid->addWidget(VistrelPrefsCheck, 0, 0, 1, 2);
     grid->addWidget(WindowsPrefsCheck, 1, 0, 1, 2);
+    const QString hint = QString::fromStdString(SaveChangeHint(CurrentWallpaperDesktop()));
+    SaveChangeHintLabel = new QLabel(hint);
+    SaveChangeHintLabel->setObjectName(QStringLiteral("SaveChangeHintLabel"));
+    SaveChangeHintLabel->setVisible(!hint.isEmpty());
+    auto* saveChangeRow = new QHBoxLayout;
+    saveChangeRow->addWidget(SaveChangeCheck);
+    saveChangeRow->addWidget(SaveChangeHintLabel);
+    saveChangeRow->addStretch();
     grid->addWidget(TreeLine, 2, 0);
-    grid->addWidget(SaveChangeCheck, 2, 1);
+    grid->addLayout(saveChangeRow, 2, 1);
     grid->addWidget(ChangeWinBackgroundNow, 0, 2, 3, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(1, 1);
     layout->addWidget(PictureGroup);

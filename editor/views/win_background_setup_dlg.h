@@ -34,6 +34,8 @@ public:
     QRadioButton* WindowsPrefsCheck = nullptr;
     QWidget* TreeLine = nullptr;
     QCheckBox* SaveChangeCheck = nullptr;
+    // Beside the box on a desktop that keeps every change; hidden elsewhere.
+    QLabel* SaveChangeHintLabel = nullptr;
     QPushButton* ChangeWinBackgroundNow = nullptr;
     QGroupBox* AutostartGroup = nullptr;
     QLabel* AutostartLabel = nullptr;

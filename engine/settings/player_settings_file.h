@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings file, an INI file with the section "Player" that the editor writes
-// beside itself and into every CD folder, and the player reads at start.
+// at its close (where: player_settings_location.h) and into every CD folder, and the player
+// reads at start.
 
 #include <string>
 

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <regex>
+#include <utility>
+#include <vector>
 
+#include "engine/settings/player_settings_location.h"
 #include "engine/settings/settings.h"
+#include "platform/desktop_entry.h"
 #include "platform/file_type_registration.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -73,6 +79,43 @@ TEST_F(CloseSettings, SaveSettingsOnCloseWritesTipsSettingsTypesAndThePlayersFil
     EXPECT_NE(Read(dir_.file("app/VistrelPlayer.ini")).find("LogoPause=1234"), std::string::npos);
     EXPECT_NE(Read(dir_.file("data/" + OpenEntryFile)).find("Exec=/opt/vistrel/Vistrel %f"),
               std::string::npos);
+}
+
+TEST_F(CloseSettings, AnInstalledSystemKeepsThePlayersFileInTheConfigurationFolder) {
+    dir_.write("app/" + InstalledSystemMarker, "");
+    LogoPause = 1234;
+    SaveSettingsOnClose(false, 4, "/usr/lib/vistrel/Vistrel");
+    EXPECT_NE(
+        Read(dir_.file("config/Velm-Software/Vistrel/VistrelPlayer.ini")).find("LogoPause=1234"),
+        std::string::npos);
+    // Nothing written into the program folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.file("app")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(CloseSettings, TheIconsGoWhereTheTypesAndLaunchersNameThem) {
+    SaveSettingsOnClose(true, 0, "/opt/vistrel/Vistrel");
+    std::vector<std::pair<std::string, std::string>> icons; // context, name
+    const std::string xml = Read(dir_.file("data/" + MimePackageFile));
+    const std::regex mimeIcon("<icon name=\"([^\"]+)\"/>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), mimeIcon);
+         it != std::sregex_iterator(); ++it) {
+        icons.emplace_back("mimetypes", (*it)[1]);
+    }
+    for (const std::string& entry : {OpenEntryFile, ShowEntryFile, BackgroundEntryFile}) {
+        const auto keys = ReadDesktopEntry(Read(dir_.file("data/" + entry)));
+        ASSERT_TRUE(keys && keys->count("Icon")) << entry;
+        icons.emplace_back("apps", keys->at("Icon"));
+    }
+    ASSERT_EQ(icons.size(), 5u);
+    for (const auto& [context, name] : icons) {
+        for (const char* size : {"16x16", "32x32", "48x48", "256x256"}) {
+            const std::string file =
+                dir_.file("data/icons/hicolor/") + size + "/" + context + "/" + name + ".png";
+            EXPECT_TRUE(Read(file).starts_with("\x89PNG\r\n")) << file;
+        }
+    }
 }
 
 TEST_F(CloseSettings, APartThatFailsIsPassedOverAndTheRestStillRuns) {

@@ -20,6 +20,7 @@
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/user_folders.h"
 
 namespace vistrel {
 namespace {
@@ -53,6 +54,7 @@ protected:
 
     testing::TempDir dir;
     testing::ScopedEnv config{"XDG_CONFIG_HOME", dir.path().c_str()};
+    testing::UserFolders folders{dir.path()};
     testing::ProgramFolderSettings settings{dir.path().string()};
     testing::RecordingMessages messages;
     FakePictureList list;
@@ -66,8 +68,9 @@ TEST_F(MainWindowControllerTest, AFreshStartIsAnUntitledEmptyShow) {
     EXPECT_TRUE(controller.Untitled);
     EXPECT_EQ(controller.Document->Count(), 0);
     EXPECT_EQ(controller.Document->Pause, StdPause);
-    EXPECT_EQ(controller.OpenDialogFolder, AppDir);
-    EXPECT_EQ(controller.SaveDialogFolder, AppDir);
+    // The documents folder, not the program's.
+    EXPECT_EQ(controller.OpenDialogFolder, folders.Documents());
+    EXPECT_EQ(controller.SaveDialogFolder, folders.Documents());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -76,7 +79,7 @@ TEST_F(MainWindowControllerTest, OpenFillsTheListAndKeepsTheDocumentsSettingsOnl
         WriteShow(dir, "Drei.vsq", {{"a.bmp"}, {"/bilder/b.jpg", false}, {"c.png"}}, 1234);
     view.openAnswer = show;
     controller.OpenVistrelClick();
-    EXPECT_EQ(view.calls.front(), "open dialog " + AppDir);
+    EXPECT_EQ(view.calls.front(), "open dialog " + folders.Documents());
     EXPECT_EQ(view.caption, "Vistrel [Drei.vsq]");
     EXPECT_FALSE(controller.Untitled);
     EXPECT_EQ(list.Texts(), (std::vector<std::string>{"1. a.bmp", "2. b.jpg", "3. c.png"}));
@@ -147,12 +150,12 @@ TEST_F(MainWindowControllerTest, SaveAsTakesTheNameOnlyOnceTheShowIsWritten) {
     std::filesystem::create_directory(dir.file("Ordner"));
     view.saveAnswer = dir.file("Ordner"); // a folder cannot be replaced
     controller.SaveVistrelClick();        // untitled: save as
-    EXPECT_EQ(view.calls, std::vector<std::string>{"save dialog " + AppDir});
+    EXPECT_EQ(view.calls, std::vector<std::string>{"save dialog " + folders.Documents()});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
     EXPECT_EQ(view.caption, "Vistrel [Unbenannt.vsq]");
     EXPECT_TRUE(controller.Untitled);
-    EXPECT_EQ(controller.SaveDialogFolder, AppDir);
+    EXPECT_EQ(controller.SaveDialogFolder, folders.Documents());
     EXPECT_EQ(controller.Document->Count(), 0);
 
     std::filesystem::create_directory(dir.file("Schauen"));

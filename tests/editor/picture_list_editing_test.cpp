@@ -23,6 +23,7 @@
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/user_folders.h"
 
 namespace vistrel {
 namespace {
@@ -92,6 +93,7 @@ protected:
     testing::TempDir dir;
     // The main window reads its tip settings when it is created.
     testing::ScopedEnv config{"XDG_CONFIG_HOME", dir.path().c_str()};
+    testing::UserFolders folders{dir.path()};
     testing::ProgramFolderSettings settings{dir.path().string()};
     testing::RecordingMessages messages;
     testing::FakePictureList list;
@@ -222,7 +224,9 @@ TEST_F(PictureListEditingTest, TheDialogAddsItsFilesAndStartsNextTimeInTheFirstO
     editing.AddPictureClick();
     messages.answers = {mrNo, mrYes};
     editing.AddPictureClick();
-    EXPECT_EQ(views.dialogFolders, Names({AppDir, AppDir, "/bilder/urlaub/"}));
+    // First the pictures folder, not the program's.
+    EXPECT_EQ(views.dialogFolders,
+              Names({folders.Pictures(), folders.Pictures(), "/bilder/urlaub/"}));
     EXPECT_EQ(FileNames(), Names({"/bilder/urlaub/a.jpg", "/bilder/b.jpg", "/bilder/b.jpg"}));
 }
 

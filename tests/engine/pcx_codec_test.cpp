@@ -247,7 +247,17 @@ TEST(PCXRead, EightBitPlanes) {
     EXPECT_EQ(RowStart(b, 0, 6), (Bytes{50, 30, 10, 60, 40, 20}));
     EXPECT_EQ(b.GetPixel(0, 0), RGBColor(10, 30, 50));
 
+    // Red, green, blue and alpha, as ImageMagick writes a picture with alpha: the fourth
+    // plane is dropped, also where a run goes on into it and past the padding of a line.
+    f.planes = 4;
+    f.bytesPerLine = 3;
+    f.data = {10, 20, 0, 30, 40, 0, 50, 0xC4, 60, 0xC2, 0xFF};
+    b = Decoded(f.Build());
+    EXPECT_EQ(b.PixelFormat(), pf24bit);
+    EXPECT_EQ(RowStart(b, 0, 6), (Bytes{50, 30, 10, 60, 40, 20}));
+
     // Two planes are copied as they stand.
+    f.bytesPerLine = 2;
     f.planes = 2;
     f.data = {1, 2, 3, 4};
     b = Decoded(f.Build());

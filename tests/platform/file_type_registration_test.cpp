@@ -26,10 +26,12 @@ protected:
         Tool("update-desktop-database", "mimeinfo.cache");
     }
 
+    // A tool without a cache (empty) only notes its call.
     void Tool(const std::string& name, const std::string& cache) {
-        const std::string script = dir_.write(
-            "tools/" + name, "#!/bin/sh\nprintf '%s\\n' \"${0##*/} $*\" >> '" +
-                                 dir_.file("tools.log") + "'\n: > \"$1/" + cache + "\"\n");
+        const std::string script =
+            dir_.write("tools/" + name, "#!/bin/sh\nprintf '%s\\n' \"${0##*/} $*\" >> '" +
+                                            dir_.file("tools.log") + "'\n" +
+                                            (cache.empty() ? "" : ": > \"$1/" + cache + "\"\n"));
         ::chmod(script.c_str(), 0755);
     }
     std::string Data(const std::string& name) const { return dir_.file("data/" + name); }
@@ -114,6 +116,30 @@ TEST_F(Registration, RewritesOnlyWhatChangedAndRunsOnlyTheToolsItNeeds) {
     std::filesystem::remove_all(dir_.file("data"));
     EXPECT_TRUE(RegisterFileTypes("/opt/vistrel/Vistrel"));
     EXPECT_TRUE(std::filesystem::exists(Data(ShowEntryFile)));
+}
+
+TEST_F(Registration, TheIconsGoIntoTheUsersThemeWhoseCacheIsRenewedOnlyWhereThereIsOne) {
+    Tool("gtk-update-icon-cache", "");
+    const std::string theme = Data("icons/hicolor");
+    std::vector<ThemeIcon> icons = {{"16x16/apps/vistrel.png", "eins"},
+                                    {"48x48/mimetypes/application-x-vistrel.png", "zwei"}};
+    ASSERT_TRUE(RegisterFileTypes("/opt/vistrel/Vistrel", icons));
+    EXPECT_EQ(Read(theme + "/16x16/apps/vistrel.png"), "eins");
+    EXPECT_EQ(Read(theme + "/48x48/mimetypes/application-x-vistrel.png"), "zwei");
+    const std::string log = ToolsLog();
+    EXPECT_EQ(log.find("gtk-update-icon-cache"), std::string::npos);
+
+    dir_.write("data/icons/hicolor/icon-theme.cache", "");
+    const ino_t kept = Inode(theme + "/16x16/apps/vistrel.png");
+    ASSERT_TRUE(RegisterFileTypes("/opt/vistrel/Vistrel", icons));
+    EXPECT_EQ(Inode(theme + "/16x16/apps/vistrel.png"), kept);
+    EXPECT_EQ(ToolsLog(), log);
+
+    icons[1].Contents = "drei";
+    ASSERT_TRUE(RegisterFileTypes("/opt/vistrel/Vistrel", icons));
+    EXPECT_EQ(Read(theme + "/48x48/mimetypes/application-x-vistrel.png"), "drei");
+    EXPECT_EQ(ToolsLog(),
+              log + "gtk-update-icon-cache --quiet --ignore-theme-index " + theme + "\n");
 }
 
 TEST_F(Registration, NeverOverridesADefaultTheUserChose) {

@@ -104,35 +104,50 @@ TEST_F(FakeTools, EachDesktopGetsThePictureThroughItsOwnTool) {
     Fake("feh", 0);
     const std::string file = "/home/anna/Bilder/Vistrel - Hintergrundbild.bmp";
     const std::string uri = "'file:///home/anna/Bilder/Vistrel%20-%20Hintergrundbild.bmp'";
+    const std::string gnome =
+        ">gsettings\nset\norg.gnome.desktop.background\npicture-uri\n" + uri +
+        "\n>gsettings\nset\norg.gnome.desktop.background\npicture-uri-dark\n" + uri + "\n";
+    const std::string cinnamon =
+        ">gsettings\nset\norg.cinnamon.desktop.background\npicture-uri\n" + uri + "\n";
+    const std::string mate =
+        ">gsettings\nset\norg.mate.background\npicture-filename\n'" + file + "'\n";
+    const std::string xfce =
+        ">xfconf-query\n-c\nxfce4-desktop\n-l\n"
+        ">xfconf-query\n-c\nxfce4-desktop\n-p\n/backdrop/screen0/monitor0/workspace0/last-image\n"
+        "-s\n" +
+        file +
+        "\n>xfconf-query\n-c\nxfce4-desktop\n-p\n"
+        "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n-s\n" +
+        file + "\n";
+    const std::string kde = ">plasma-apply-wallpaperimage\n" + file + "\n";
     struct Case {
         const char* desktop;
         bool saveChange;
         std::string record;
+        bool keepsEveryChange; // whatever saveChange says: no session-only road to take
     };
     const Case cases[] = {
-        {"GNOME", true,
-         ">gsettings\nset\norg.gnome.desktop.background\npicture-uri\n" + uri +
-             "\n>gsettings\nset\norg.gnome.desktop.background\npicture-uri-dark\n" + uri + "\n"},
-        {"X-Cinnamon", true,
-         ">gsettings\nset\norg.cinnamon.desktop.background\npicture-uri\n" + uri + "\n"},
-        {"MATE", true, ">gsettings\nset\norg.mate.background\npicture-filename\n'" + file + "'\n"},
-        {"XFCE", true,
-         ">xfconf-query\n-c\nxfce4-desktop\n-l\n"
-         ">xfconf-query\n-c\nxfce4-desktop\n-p\n/backdrop/screen0/monitor0/workspace0/last-image\n"
-         "-s\n" +
-             file +
-             "\n>xfconf-query\n-c\nxfce4-desktop\n-p\n"
-             "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n-s\n" +
-             file + "\n"},
-        {"KDE", true, ">plasma-apply-wallpaperimage\n" + file + "\n"},
-        {"KDE", false, ">plasma-apply-wallpaperimage\n" + file + "\n"},
-        {nullptr, true, ">feh\n--bg-max\n" + file + "\n"},
-        {"LXDE", false, ">feh\n--no-fehbg\n--bg-max\n" + file + "\n"},
+        {"GNOME", true, gnome, true},
+        {"GNOME", false, gnome, true},
+        {"X-Cinnamon", true, cinnamon, true},
+        {"X-Cinnamon", false, cinnamon, true},
+        {"MATE", true, mate, true},
+        {"MATE", false, mate, true},
+        {"XFCE", true, xfce, true},
+        {"XFCE", false, xfce, true},
+        {"KDE", true, kde, true},
+        {"KDE", false, kde, true},
+        {nullptr, true, ">feh\n--bg-max\n" + file + "\n", false},
+        {"LXDE", false, ">feh\n--no-fehbg\n--bg-max\n" + file + "\n", false},
     };
     for (const auto& c : cases) {
-        const char* shown = c.desktop ? c.desktop : "(unset)";
+        const std::string shown =
+            std::string(c.desktop ? c.desktop : "(unset)") + (c.saveChange ? " saved" : "");
         EXPECT_TRUE(Set(c.desktop, file, c.saveChange)) << shown;
         EXPECT_EQ(Record(), c.record) << shown;
+        EXPECT_EQ(KeepsEveryWallpaperChange(WallpaperDesktopOf(c.desktop ? c.desktop : "")),
+                  c.keepsEveryChange)
+            << shown;
     }
 }
 

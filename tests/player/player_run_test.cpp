@@ -13,6 +13,7 @@
 #include "player/player_start.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
@@ -57,6 +58,8 @@ protected:
     }
 
     testing::TempDir dir;
+    // The user's own settings file, read when none stands beside the program.
+    testing::ScopedEnv config{"XDG_CONFIG_HOME", dir.file("config").c_str()};
     testing::ProgramFolderSettings settings{dir.path().string()};
     testing::RecordingMessages messages;
     FakePlayerWindows windows;
@@ -122,6 +125,20 @@ TEST_F(PlayerRunTest, TheLogoFollowsTheSettingsFileReadBeforeTheWindow) {
         EXPECT_EQ(logo, c.logo) << c.settings;
         EXPECT_EQ(ShowsStartLogo(c.pause), c.logo);
     }
+}
+
+TEST_F(PlayerRunTest, WithoutAFileBesideItTheUsersOwnCounts) {
+    dir.write("config/Velm-Software/Vistrel/" + PlayerSettingsFileName,
+              "[Player]\nLogoPause=0\nSmoothScale=0\n");
+    EXPECT_EQ(RunPlayer({show}, windows), PlayerExitOK);
+    EXPECT_EQ(windows.logoPauseAtWindow, 0);
+    EXPECT_FALSE(SmoothScale);
+
+    RestoreDefaultSettings();
+    WriteSettings("LogoPause=700\n");
+    EXPECT_EQ(RunPlayer({show}, windows), PlayerExitOK);
+    EXPECT_EQ(windows.logoPauseAtWindow, 700);
+    EXPECT_TRUE(SmoothScale);
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include <algorithm>
 #include <set>
 
+#include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
 #include "editor/html/views/dialog_layout.h"
 #include "editor/html/views/html_exit_form.h"
@@ -143,11 +143,6 @@ QWidget* Holder(QLayout* layout, const char* name = nullptr) {
     return widget;
 }
 
-QString DocumentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
-}
-
 } // namespace
 
 THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowFileName,
@@ -158,7 +153,7 @@ THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowF
     setAttribute(Qt::WA_DeleteOnClose, false);
     HTMLAssistentView& view = *this;
     controller_ = std::make_unique<THTMLAssistentController>(
-        view, List, ShowFileName, std::make_unique<QtTimer>(), DocumentsFolder().toStdString());
+        view, List, ShowFileName, std::make_unique<QtTimer>(), FirstDocumentDialogFolder());
     BuildPages();
     Wire();
     for (QWidget* widget : findChildren<QWidget*>()) {

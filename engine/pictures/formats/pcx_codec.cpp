@@ -24,8 +24,9 @@ constexpr uint64_t MaxRun = 63;
 
 // How a decoded scan line is kept: only the bytes the bitmap row takes are stored.
 enum class LineLayout {
-    Bytes,     // 1 bit in one plane, 8 bits in 1, 2, 4 or more planes: the bytes as they stand
-    Planes3,   // 8 bits in 3 planes: each plane's first bytes, up to the width
+    Bytes,     // 1 bit in one plane, 8 bits in 1, 2, 5 or more planes: the bytes as they stand
+    Planes3,   // 8 bits in 3 or 4 planes: the first bytes of red, green and blue, up to the
+               // width; a fourth plane (alpha) is dropped
     BitPlanes, // 1 bit in several planes: one byte per pixel collecting a bit from each plane
 };
 
@@ -33,7 +34,7 @@ LineLayout LayoutOf(const PCXHeader& h) {
     if (h.BitsPerPixel == 1) {
         return h.NPlanes == 1 ? LineLayout::Bytes : LineLayout::BitPlanes;
     }
-    return h.NPlanes == 3 ? LineLayout::Planes3 : LineLayout::Bytes;
+    return h.NPlanes == 3 || h.NPlanes == 4 ? LineLayout::Planes3 : LineLayout::Bytes;
 }
 
 } // namespace
@@ -131,7 +132,7 @@ void PCXCodec::DecodePCXRow() {
         case LineLayout::Planes3: {
             const size_t plane = index / bytesPerLine;
             const size_t i = index % bytesPerLine;
-            if (i < planeKeep) {
+            if (plane < 3 && i < planeKeep) {
                 line_[plane * planeKeep + i] = v;
             }
             break;

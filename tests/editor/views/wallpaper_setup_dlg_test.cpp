@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -124,6 +125,42 @@ TEST_F(WallpaperSetupDialog, SettingsByOKTheTryOutWithTheDialogsValuesThenTheOld
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(WallpaperSetupDialog, WhereTheDesktopKeepsEveryChangeAHintStandsBesideTheBoxLeftAsItIs) {
+    struct Case {
+        const char* desktop;
+        bool hint;
+    };
+    const Case cases[] = {{"GNOME", true}, {"ubuntu:GNOME", true}, {"X-Cinnamon", true},
+                          {"MATE", true},  {"XFCE", true},         {"KDE", true},
+                          {"LXQt", false}, {nullptr, false}};
+    list.itemIndex = 0;
+    list.items[0].selected = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop ? c.desktop : "(unset)");
+        const testing::ScopedEnv desktop("XDG_CURRENT_DESKTOP", c.desktop);
+        BackgroundSaveChange = false;
+        wallpaper.calls.clear();
+        TWinBackgroundSetupDlg dialog(main);
+        WhenShown(&dialog, [&] {
+            EXPECT_EQ(dialog.SaveChangeHintLabel->isVisible(), c.hint);
+            if (c.hint) {
+                EXPECT_EQ(dialog.SaveChangeHintLabel->text(),
+                          QStringLiteral("(dieser Desktop behält jeden Wechsel)"));
+            }
+            EXPECT_TRUE(dialog.SaveChangeCheck->isEnabled());
+            EXPECT_FALSE(dialog.SaveChangeCheck->isChecked());
+            dialog.WindowsPrefsCheck->click();
+            dialog.SaveChangeCheck->click();
+            dialog.ChangeWinBackgroundNow->click();
+            dialog.OKBtn->click();
+        });
+        EXPECT_EQ(dialog.Execute(), QDialog::Accepted);
+        EXPECT_EQ(wallpaper.calls,
+                  (std::vector<testing::RecordingWallpaper::Call>{{dir.file("rot.bmp"), true}}));
+        EXPECT_TRUE(BackgroundSaveChange);
+    }
+}
+
 TEST_F(WallpaperSetupDialog, TheAutostartEntryNeedsASavedShow) {
     const std::string entry = dir.file("config/autostart/" + AutostartEntryName);
     main.ShowFileName = UntitledShowName;
@@ -163,13 +200,19 @@ TEST_F(WallpaperSetupDialog, HelpForTheDialogAndEachControl) {
 }
 
 TEST_F(WallpaperSetupDialog, FitsItsTextsInTheDesignsSizeOrMore) {
-    testing::WithDesktopFonts([&] {
-        TWinBackgroundSetupDlg dialog(main);
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Desktop-Hintergrundbild - Einstellungen"));
-        EXPECT_GE(dialog.width(), 393);
-        EXPECT_GE(dialog.height(), 261);
-        EXPECT_TRUE(testing::WindowFits(dialog));
-    });
+    // With the hint and without it.
+    for (const char* desktop : {"GNOME", "LXQt"}) {
+        SCOPED_TRACE(desktop);
+        const testing::ScopedEnv current("XDG_CURRENT_DESKTOP", desktop);
+        testing::WithDesktopFonts([&] {
+            TWinBackgroundSetupDlg dialog(main);
+            EXPECT_EQ(dialog.windowTitle(),
+                      QStringLiteral("Desktop-Hintergrundbild - Einstellungen"));
+            EXPECT_GE(dialog.width(), 393);
+            EXPECT_GE(dialog.height(), 261);
+            EXPECT_TRUE(testing::WindowFits(dialog));
+        });
+    }
 }
 
 } // namespace
