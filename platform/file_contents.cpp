@@ -11,13 +11,14 @@
 
 namespace vistrel {
 
-std::optional<std::string> ReadFileContents(const std::string& fileName) {
+std::optional<std::string> ReadFileContents(const std::string& fileName, LinkAtName links) {
+    const int flags = O_RDONLY | O_CLOEXEC | (links == LinkAtName::Replace ? O_NOFOLLOW : 0);
     int fd;
     do {
-        fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(fileName.c_str(), flags);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || (errno == ELOOP && links == LinkAtName::Replace)) {
             return std::nullopt;
         }
         RaiseInOutError(errno, fileName);
@@ -41,10 +42,9 @@ std::optional<std::string> ReadFileContents(const std::string& fileName) {
     return contents;
 }
 
-void WriteFileAtomically(const std::string& fileName, std::string_view contents, CommitSync sync) {
-    const std::string target = ReplacementTarget(fileName);
-    CheckReplaceable(target);
-    ReplacementFile file(target, sync);
+void WriteFileAtomically(const std::string& fileName, std::string_view contents, CommitSync sync,
+                         LinkAtName links) {
+    ReplacementFile file(fileName, links, sync);
     file.Write(contents);
     file.Commit();
 }

@@ -95,11 +95,11 @@ struct IniText {
     }
 };
 
-std::optional<std::string> ReadValue(const std::string& fileName, std::string_view section,
-                                     std::string_view ident) {
+std::optional<std::string> ReadValue(const std::string& fileName, LinkAtName links,
+                                     std::string_view section, std::string_view ident) {
     std::optional<std::string> bytes;
     try {
-        bytes = ReadFileContents(fileName);
+        bytes = ReadFileContents(fileName, links);
     } catch (const EInOutError&) {
         return std::nullopt; // unreadable counts as missing
     }
@@ -133,12 +133,12 @@ bool HasLineBreak(std::string_view s) {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    return ReadValue(fileName_, section, ident).value_or(defaultValue);
+    return ReadValue(fileName_, links_, section, ident).value_or(defaultValue);
 }
 
 int32_t TIniFile::ReadInteger(const std::string& section, const std::string& ident,
                               int32_t defaultValue) const {
-    const auto value = ReadValue(fileName_, section, ident);
+    const auto value = ReadValue(fileName_, links_, section, ident);
     return value ? StrToIntDef(*value, defaultValue) : defaultValue;
 }
 
@@ -159,7 +159,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
         throw EIniFileException("Ungültiger Eintrag für die INI-Datei \"" + fileName_ + "\".");
     }
     try {
-        const auto bytes = ReadFileContents(fileName_);
+        const auto bytes = ReadFileContents(fileName_, links_);
         IniText text = bytes ? IniText::Parse(*bytes) : IniText{};
         const std::string line = trimmedIdent + "=" + value;
 
@@ -184,7 +184,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
                 text.lines.insert(text.lines.begin() + static_cast<ptrdiff_t>(at), line);
             }
         }
-        WriteFileAtomically(fileName_, text.Join());
+        WriteFileAtomically(fileName_, text.Join(), CommitSync::ToDisk, links_);
     } catch (const EInOutError& e) {
         throw EIniFileException("Die INI-Datei kann nicht geschrieben werden: " + e.Message);
     }

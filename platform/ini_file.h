@@ -5,6 +5,7 @@
 // keys, comments and their order.
 
 #include "platform/exceptions.h"
+#include "platform/replacement_file.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,10 @@ public:
 
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+    // A symbolic link at the file's name is followed, or (LinkAtName::Replace, for a file
+    // written into a folder the user chose) read as no file and replaced by the first write.
+    explicit TIniFile(std::string fileName, LinkAtName links = LinkAtName::Follow)
+        : fileName_(std::move(fileName)), links_(links) {}
 
     const std::string& FileName() const { return fileName_; }
 
@@ -43,6 +47,7 @@ public:
 
 private:
     std::string fileName_;
+    LinkAtName links_;
 };
 
 } // namespace vistrel

@@ -5,8 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vistrel {
+
+// Whether the name's extension is one of the formats the music player plays (SDL_mixer's:
+// WAV, MIDI, MP3, OGG, FLAC, OPUS), in any case.
+bool IsMusicFileName(std::string_view FileName);
 
 // The media player's modes as far as a show asks for them.
 enum class TMPModes { mpNotReady, mpStopped, mpPlaying };

@@ -60,10 +60,13 @@ std::string ReplacementTarget(const std::string& fileName) {
 
 void CheckReplaceable(const std::string& target) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) {
+    if (::lstat(target.c_str(), &st) != 0) {
         if (errno != ENOENT) {
             RaiseInOutError(errno, target);
         }
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
         return;
     }
     if (S_ISDIR(st.st_mode)) {
@@ -89,10 +92,11 @@ ReplacementFile::ReplacementFile(std::string target, CommitSync sync)
         RaiseInOutError(error, target_);
     }
     file_.Reset(fd);
-    // mkstemp makes 0600; a new file gets what the umask allows, an existing one keeps its mode.
+    // mkstemp makes 0600; a new file gets what the umask allows, an existing one keeps its
+    // mode. A link it replaces counts as no file.
     struct stat st {};
     mode_t mode;
-    if (::stat(target_.c_str(), &st) == 0) {
+    if (::lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -101,6 +105,19 @@ ReplacementFile::ReplacementFile(std::string target, CommitSync sync)
     }
     ::fchmod(fd, mode);
 }
+
+namespace {
+
+std::string CheckedTarget(const std::string& fileName, LinkAtName links) {
+    std::string target = links == LinkAtName::Follow ? ReplacementTarget(fileName) : fileName;
+    CheckReplaceable(target);
+    return target;
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(const std::string& fileName, LinkAtName links, CommitSync sync)
+    : ReplacementFile(CheckedTarget(fileName, links), sync) {}
 
 ReplacementFile::~ReplacementFile() {
     if (!committed_ && !temporary_.empty()) {

@@ -28,11 +28,17 @@ private:
 // Writes all bytes; false (errno set) on failure.
 bool WriteAll(int fd, std::string_view bytes);
 
+// What a write does with a symbolic link standing at the file's name. The system's own files
+// (settings, a show the user saves) are changed where the link points; an output written
+// into a folder the user chose replaces the link itself and leaves what it names alone.
+enum class LinkAtName { Follow, Replace };
+
 // The file a write to fileName really changes: the target of a symbolic link.
 std::string ReplacementTarget(const std::string& fileName);
 
 // Raises EInOutError when an existing target cannot be replaced: a folder, no regular file,
-// or read-only (no write permission bit, as the Windows read-only flag, even for root).
+// or read-only (no write permission bit, as the Windows read-only flag, even for root). A
+// symbolic link at target is replaceable: the rename replaces the link, not what it names.
 void CheckReplaceable(const std::string& target);
 
 // Whether a commit waits until the bytes are on disk. Copies of files that stay where they
@@ -43,6 +49,10 @@ class ReplacementFile {
 public:
     // Creates the temporary file beside target; raises EInOutError when it cannot.
     explicit ReplacementFile(std::string target, CommitSync sync = CommitSync::ToDisk);
+    // The file that replaces fileName, or the target of a link there (as links says), once
+    // CheckReplaceable allows it; raises EInOutError naming the file that would change.
+    ReplacementFile(const std::string& fileName, LinkAtName links,
+                    CommitSync sync = CommitSync::ToDisk);
     // Removes the temporary file unless Commit succeeded.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;

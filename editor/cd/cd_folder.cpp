@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <tuple>
+#include <vector>
 
 #include "editor/cd/autorun_files.h"
 #include "editor/cd/picture_copy.h"
@@ -16,6 +19,7 @@
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/settings.h"
 #include "platform/message_service.h"
+#include "platform/music_player.h"
 #include "platform/replacement_file.h"
 
 namespace vistrel {
@@ -34,19 +38,19 @@ bool MakeFolder(const std::string& folder) {
     return fs::is_directory(folder, ec);
 }
 
-// Writes the file whole or not at all; a link in its place is replaced, never followed.
-bool WriteWholeFile(const std::string& name, const std::string& text, mode_t mode) {
+// The file written beside its name, with its mode, ready to be put in place; a link at the
+// name will be replaced, never followed. Null when it cannot be made.
+std::unique_ptr<ReplacementFile> PreparedFile(const std::string& name, const std::string& text,
+                                              mode_t mode) {
     try {
-        CheckReplaceable(name);
-        ReplacementFile file(name);
-        file.Write(text);
-        if (::fchmod(file.fd(), mode) != 0) {
-            return false;
+        auto file = std::make_unique<ReplacementFile>(name, LinkAtName::Replace);
+        file->Write(text);
+        if (::fchmod(file->fd(), mode) != 0) {
+            return nullptr;
         }
-        file.Commit();
-        return true;
+        return file;
     } catch (const std::exception&) {
-        return false;
+        return nullptr;
     }
 }
 
@@ -92,7 +96,9 @@ public:
         std::string target =
             IncludeTrailingBackslash(PicturesFolder()) + ExtractNamePart(show_.MusicFileName);
         MakeUniqueTargetName(target);
-        if (!source.empty() && CopyFileWithProgress(source, target, &progress_.File)) {
+        // Only a song the player plays goes onto the CD, never any other file a show names.
+        if (!source.empty() && IsMusicFileName(source) &&
+            CopyFileWithProgress(source, target, &progress_.File)) {
             document_.MusicFileName = ExtractNamePart(target);
             return true;
         }
@@ -132,22 +138,34 @@ public:
     bool WriteAutorunFile() {
         const std::string inf = d_ + AutorunInfFileName;
         const std::string script = d_ + AutorunScriptFileName;
+        // Both or neither: each file is made beside its name and put in place only when
+        // both are ready, so a failure leaves what stood there as it was.
+        std::vector<std::unique_ptr<ReplacementFile>> files;
         for (const auto& [name, text, mode] :
              {std::tuple{inf, AutorunInfText(n_), mode_t{0644}},
               std::tuple{script, AutorunScriptText(n_), mode_t{0755}}}) {
-            if (!WriteWholeFile(name, text, mode)) {
-                notes_ += "\r\rDie Datei " + Quoted(name) + " konnte nicht erstellt werden.";
-                // Both or neither.
-                DeletePictureFile(inf);
-                DeletePictureFile(script);
-                return false;
+            files.push_back(PreparedFile(name, text, mode));
+            if (!files.back()) {
+                return AutorunFileFailed(name);
+            }
+        }
+        for (size_t i = 0; i < files.size(); ++i) {
+            try {
+                files[i]->Commit();
+            } catch (const std::exception&) {
+                // Only the ones this run has put in place go again.
+                for (size_t done = 0; done < i; ++done) {
+                    DeletePictureFile(files[done]->Target());
+                }
+                return AutorunFileFailed(files[i]->Target());
             }
         }
         return true;
     }
 
     void WriteSettings() const {
-        WritePlayerSettings(IncludeTrailingBackslash(PlayerFolder()) + PlayerSettingsFileName);
+        WritePlayerSettings(IncludeTrailingBackslash(PlayerFolder()) + PlayerSettingsFileName,
+                            LinkAtName::Replace);
     }
 
     CDBuildResult Result(bool built) const {
@@ -155,11 +173,16 @@ public:
     }
 
 private:
+    bool AutorunFileFailed(const std::string& name) {
+        notes_ += "\r\rDie Datei " + Quoted(name) + " konnte nicht erstellt werden.";
+        return false;
+    }
+
     bool SaveDocument() {
         const std::string name = IncludeTrailingBackslash(PicturesFolder()) + n_;
         bool saved = false;
         try {
-            saved = document_.SaveToFile(name);
+            saved = document_.SaveToFile(name, LinkAtName::Replace);
         } catch (const std::exception& e) {
             ShowExceptionBox(e);
         }

@@ -172,10 +172,10 @@ bool ConvertToJPEG(const TConversionContext& Context, const std::string& Source,
     }
     SetJPEGCompression(jpeg, Compression);
     // The gallery's pictures are made from the show's, which stay: no need to wait for the
-    // disk, as for a copy.
+    // disk, as for a copy. A link at the name in the gallery's folder is replaced.
     std::vector<uint8_t> data;
     jpeg.SaveToStream(data);
-    WriteWholeFile(Target, data, CommitSync::None);
+    WriteWholeFile(Target, data, CommitSync::None, LinkAtName::Replace);
     return true;
 }
 

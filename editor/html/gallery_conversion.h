@@ -53,8 +53,9 @@ struct TConversionContext {
 };
 
 // Loads Source, draws it into a 24-bit bitmap of ConversionSize (a metafile over
-// BgColor), adds the shadow and writes Target as JPEG. False, writing nothing, when the
-// picture cannot be loaded. A failed write raises EInOutError and leaves no partial file.
+// BgColor), adds the shadow and writes Target as JPEG, replacing a symbolic link at its
+// name. False, writing nothing, when the picture cannot be loaded. A failed write raises
+// EInOutError and leaves no partial file.
 bool ConvertToJPEG(const TConversionContext& Context, const std::string& Source,
                    const std::string& Target, int32_t WidthBound, int32_t HeightBound,
                    int32_t ShadowWidth, TCompressionWord Compression, TColor BgColor);

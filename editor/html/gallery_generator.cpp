@@ -105,6 +105,11 @@ std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
 }
 
+bool IsBackgroundPictureName(const std::string& name) {
+    const std::string ext = UpperCaseAscii(FileExtension(name));
+    return ext == ".JPG" || ext == ".JPEG" || ext == ".GIF" || ext == ".PNG";
+}
+
 // A link to a file as an attribute value: relative names percent-encoded, addresses as
 // they are.
 struct TLink {
@@ -218,6 +223,19 @@ bool GalleryRun::CopyBackground() {
     const std::string name = ExtractNamePart(p_.BGPicture);
     const std::string source = ResolvePictureFileName(p_.BGPicture, showFileName_);
     const std::string target = Join(picFolder_, name);
+    // A preset may name any file: only a picture a browser shows goes into the gallery. A
+    // name that is there but no file (a folder, a device) is refused alike.
+    std::error_code ec;
+    const bool noFile =
+        source.empty() && p_.BGPicture.front() == '/' && fs::exists(fs::status(p_.BGPicture, ec));
+    if (noFile || (!source.empty() && !IsBackgroundPictureName(name))) {
+        MessageDlg("Die Datei \"" + (source.empty() ? p_.BGPicture : source) +
+                       "\" ist kein Bild im Format JPG, JPEG, GIF oder PNG und kann nicht als "
+                       "Hintergrundbild verwendet werden. Die Erstellung der Webseite(n) wird "
+                       "abgebrochen.",
+                   TMsgDlgType::mtError, mbOK, 0);
+        return false;
+    }
     if (!source.empty() && !name.empty() && CopyFileWithProgress(source, target, nullptr)) {
         background_ = name;
         return true;

@@ -16,11 +16,10 @@ std::string Quoted(const std::string& value) {
 
 THTML::THTML(const std::string& FileName) : FileName_(FileName) {
     try {
-        const std::string target = ReplacementTarget(FileName);
-        CheckReplaceable(target);
         // A page is made from the show and its settings, which stay: written whole, but the
-        // disk may take its time, as for a copy.
-        file_ = std::make_unique<ReplacementFile>(target, CommitSync::None);
+        // disk may take its time, as for a copy. Pages go into a folder the user chose, where
+        // a link at the page's name is replaced, never written through.
+        file_ = std::make_unique<ReplacementFile>(FileName, LinkAtName::Replace, CommitSync::None);
     } catch (const EInOutError& e) {
         RaiseInOutError(e.ErrorCode, FileName);
     }

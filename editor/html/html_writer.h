@@ -2,7 +2,8 @@
 // One HTML page written as indented lines: a stack of open elements closes them in order
 // and indents their content; every item begins on a new line unless it is told to continue
 // the current one. Texts are escaped as two switches say, and the page is plain ASCII.
-// Nothing reaches the disk before Close, which replaces the file in one step.
+// Nothing reaches the disk before Close, which replaces the file (or a symbolic link at its
+// name) in one step.
 
 #include "engine/tools/linked_list.h"
 #include "platform/exceptions.h"

@@ -52,11 +52,9 @@ void ForEachChunk(c_qvfile& File, const std::function<void(uint32_t Id, int64_t 
     }
 }
 
-ContainerFileWriter::ContainerFileWriter(const std::string& FileName) {
+ContainerFileWriter::ContainerFileWriter(const std::string& FileName, LinkAtName Links) {
     try {
-        const std::string resolved = ReplacementTarget(FileName);
-        CheckReplaceable(resolved);
-        target_ = std::make_unique<ReplacementFile>(resolved);
+        target_ = std::make_unique<ReplacementFile>(FileName, Links);
         file_ = std::make_unique<c_qvfile>(target_->TemporaryName(), c_qvfile::ModeCreate);
     } catch (const Exception&) {
         file_.reset();

@@ -3,6 +3,7 @@
 // whole container file so that a failed save keeps the file that was there.
 
 #include "engine/document/qvfile.h"
+#include "platform/replacement_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace vistrel {
-
-class ReplacementFile;
 
 // Typed field reads at the container's position. With an end position, a read that would
 // pass it raises the container's read error (-8), so a chunk shorter than its fields is
@@ -42,8 +41,10 @@ void ForEachChunk(c_qvfile& File, const std::function<void(uint32_t Id, int64_t 
 // successful Commit, it leaves the old file as it was.
 class ContainerFileWriter {
 public:
-    // Raises EQVFileError -7 naming FileName when the file cannot be made.
-    explicit ContainerFileWriter(const std::string& FileName);
+    // Raises EQVFileError -7 naming FileName when the file cannot be made. A link at
+    // FileName is followed or replaced as Links says.
+    explicit ContainerFileWriter(const std::string& FileName,
+                                 LinkAtName Links = LinkAtName::Follow);
     ~ContainerFileWriter();
     ContainerFileWriter(const ContainerFileWriter&) = delete;
     ContainerFileWriter& operator=(const ContainerFileWriter&) = delete;

@@ -367,10 +367,10 @@ int TVistrel::CompareExtDown(const TPicInfoObject& A, const TPicInfoObject& B) {
     return -CompareExtUp(A, B);
 }
 
-bool TVistrel::SaveToFile(const std::string& FileName) {
+bool TVistrel::SaveToFile(const std::string& FileName, LinkAtName Links) {
     const std::string& name = FileName;
     // A failure keeps the previous file and leaves nothing that reloads as a show.
-    ContainerFileWriter writer(name);
+    ContainerFileWriter writer(name, Links);
     try {
         c_qvfile& file = writer.File();
         file.Header.Version = VistrelFileVersion;

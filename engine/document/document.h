@@ -3,6 +3,7 @@
 // show-wide settings, and the .vsq file (a container of type 0x501) and the older "VLVT"
 // format it reads.
 
+#include "platform/replacement_file.h"
 #include "platform/types.h"
 
 #include <cstdint>
@@ -87,8 +88,9 @@ public:
     // it only when complete, so a failed save leaves the previous file as it was.
     // Raises EQVFileError ("Datei konnte nicht erstellt werden!") when the file cannot be
     // created; any later failure shows "Fehler beim Speichern der Datei ..." and returns
-    // false. FileName (the member) does not change.
-    bool SaveToFile(const std::string& FileName);
+    // false. FileName (the member) does not change. A symbolic link at FileName is followed,
+    // or replaced with LinkAtName::Replace (a copy written into a folder the user chose).
+    bool SaveToFile(const std::string& FileName, LinkAtName Links = LinkAtName::Follow);
 
     // Loads a .vsq file, else an older-format file; true when the document now holds the
     // file's content. Messages tell the user of a missing, foreign or damaged file (a

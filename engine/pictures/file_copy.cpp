@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 #include <vector>
 
 #include "platform/replacement_file.h"
@@ -16,8 +14,6 @@
 namespace vistrel {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr uint64_t kBarLimit = std::numeric_limits<int32_t>::max();
 
@@ -47,9 +43,13 @@ bool ReadExactly(int fd, uint8_t* data, size_t size) {
     return true;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
+// Whether Dest already is Source's file. A link at Dest is a file of its own, which the
+// copy replaces, even when it names Source.
+bool SameFile(const std::string& Source, const std::string& Dest) {
+    struct stat source {
+    }, dest{};
+    return ::stat(Source.c_str(), &source) == 0 && ::lstat(Dest.c_str(), &dest) == 0 &&
+           source.st_dev == dest.st_dev && source.st_ino == dest.st_ino;
 }
 
 bool CopyContent(const std::string& Source, const std::string& Dest, const CopyProgress* progress) {
@@ -66,10 +66,9 @@ bool CopyContent(const std::string& Source, const std::string& Dest, const CopyP
         Report(progress->SetMaximum, size);
     }
 
-    // An existing destination that may not be written is not replaced; a failure leaves
-    // only the temporary file, which goes with the ReplacementFile.
-    CheckReplaceable(Dest);
-    ReplacementFile dest(Dest, CommitSync::None);
+    // An existing destination that may not be written is not replaced, a link there is;
+    // a failure leaves only the temporary file, which goes with the ReplacementFile.
+    ReplacementFile dest(Dest, LinkAtName::Replace, CommitSync::None);
     std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, CopyBlockSize)));
     uint64_t remaining = size;
     while (remaining > 0) {

@@ -25,8 +25,10 @@ int32_t BarPosition(uint64_t Position, uint64_t Maximum);
 constexpr size_t CopyBlockSize = 415029;
 
 // Copies Source to Dest with its time stamp and permissions; true on success. Two names of
-// one file (links, "./") copy nothing and succeed. A failure leaves no partial destination
-// and never removes a file the copy did not create. The copy is not synced to disk (the
+// one file (a hard link, "./", a link in a folder of Dest's name) copy nothing and succeed;
+// a symbolic link at Dest is replaced by the copy, never written through, wherever it
+// points. A failure leaves no partial destination and never removes a file the copy did
+// not create. The copy is not synced to disk (the
 // source stays), as a plain copy command does. Never raises.
 bool CopyFileWithProgress(const std::string& Source, const std::string& Dest,
                           const CopyProgress* progress);

@@ -5,8 +5,8 @@
 
 namespace vistrel {
 
-void WritePlayerSettings(const std::string& IniFileName) {
-    TIniFile ini(IniFileName);
+void WritePlayerSettings(const std::string& IniFileName, LinkAtName Links) {
+    TIniFile ini(IniFileName, Links);
     try {
         ini.WriteBool(PlayerSettingsSection, "SmoothScale", SmoothScale);
         ini.WriteBool(PlayerSettingsSection, "HideMouseCursor", HideMouseCursor);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/replacement_file.h"
+
 namespace vistrel {
 
 inline const std::string PlayerSettingsFileName = "VistrelPlayer.ini";
@@ -13,7 +15,7 @@ inline const std::string PlayerSettingsSection = "Player";
 // Writes SmoothScale, HideMouseCursor, ShowErrorInShow, LogoPause,
 // ChooseNewVistrelAfterExit and DontShowInfoBtn, in this order, into the file; other
 // sections and keys stay. The first failure ends the writing silently; the keys written
-// before it stay written.
-void WritePlayerSettings(const std::string& IniFileName);
+// before it stay written. A CD folder's file replaces a link at its name (LinkAtName).
+void WritePlayerSettings(const std::string& IniFileName, LinkAtName Links = LinkAtName::Follow);
 
 } // namespace vistrel

@@ -41,9 +41,11 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxByte
     return data;
 }
 
-void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data, CommitSync sync) {
-    WriteFileAtomically(
-        fileName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), sync);
+void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data, CommitSync sync,
+                    LinkAtName links) {
+    WriteFileAtomically(fileName,
+                        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                        sync, links);
 }
 
 } // namespace vistrel

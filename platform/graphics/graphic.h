@@ -79,7 +79,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxByte
 // WriteFileAtomically for bytes: the old file is replaced only when every byte is written;
 // raises EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
 void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data,
-                    CommitSync sync = CommitSync::ToDisk);
+                    CommitSync sync = CommitSync::ToDisk, LinkAtName links = LinkAtName::Follow);
 
 // The largest picture file the picture classes read (1 GiB).
 constexpr uint64_t MaxPictureFileBytes = uint64_t{1} << 30;

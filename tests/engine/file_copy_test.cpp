@@ -72,6 +72,38 @@ TEST(CopyFileWithProgress, TwoNamesOfOneFileCopyNothing) {
     }
 }
 
+// A copy into a folder the user chose takes the place of a link at its name, wherever the
+// link points, and leaves what it names alone.
+TEST(CopyFileWithProgress, ALinkAtTheDestinationIsReplacedByTheCopy) {
+    testing::TempDir dir;
+    const std::string source = dir.write("a.jpg", "picture");
+    const std::string readOnly = dir.write("elsewhere/ro.txt", "Notizen");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    fs::create_directories(dir.file("elsewhere/folder"));
+    const struct {
+        const char* name;
+        std::string target;
+    } cases[] = {
+        {"the source", source},
+        {"a read-only file", readOnly},
+        {"a folder", dir.file("elsewhere/folder")},
+        {"nothing", dir.file("elsewhere/missing")},
+    };
+    fs::create_directories(dir.file("out"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dest = dir.file(std::string("out/") + c.name);
+        fs::create_symlink(c.target, dest);
+        EXPECT_TRUE(CopyFileWithProgress(source, dest, nullptr));
+        EXPECT_FALSE(fs::is_symlink(dest));
+        EXPECT_EQ(testing::ReadFileBytes(dest), "picture");
+    }
+    EXPECT_EQ(testing::ReadFileBytes(source), "picture");
+    EXPECT_EQ(testing::ReadFileBytes(readOnly), "Notizen");
+    EXPECT_TRUE(fs::is_empty(dir.file("elsewhere/folder")));
+    EXPECT_FALSE(fs::exists(dir.file("elsewhere/missing")));
+}
+
 TEST(CopyFileWithProgress, FailuresLeaveNothingBehindAndKeepWhatWasThere) {
     testing::TempDir dir;
     const std::string source = dir.write("a.jpg", "picture");

@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 using testing::ReadFileBytes;
 using testing::TempDir;
 
+fs::perms Umask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<fs::perms>(mask);
+}
+
 size_t EntriesIn(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
@@ -44,6 +50,40 @@ TEST(FileContents, KeepsTheModeAndFollowsALink) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFileBytes(real), "new");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
+}
+
+// A file written into a folder the user chose: whatever a link at its name points to (a
+// read-only file, a folder, nothing), the link goes and its target stays.
+TEST(FileContents, ReplacesALinkAtTheNameWhenAskedAndReadsItAsNoFile) {
+    TempDir dir;
+    const std::string readOnly = dir.write("elsewhere/ro.txt", "Notizen");
+    fs::permissions(readOnly, fs::perms(0444));
+    fs::create_directories(dir.path() / "elsewhere/folder");
+    const struct {
+        const char* name;
+        std::string target;
+    } cases[] = {
+        {"writable file", dir.write("elsewhere/notes.txt", "Notizen")},
+        {"read-only file", readOnly},
+        {"folder", dir.file("elsewhere/folder")},
+        {"nothing", dir.file("elsewhere/missing")},
+    };
+    fs::create_directories(dir.path() / "out");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string link = dir.file(std::string("out/") + c.name);
+        fs::create_symlink(c.target, link);
+        EXPECT_FALSE(ReadFileContents(link, LinkAtName::Replace).has_value());
+        WriteFileAtomically(link, "neu", CommitSync::None, LinkAtName::Replace);
+        EXPECT_FALSE(fs::is_symlink(link));
+        EXPECT_EQ(ReadFileBytes(link), "neu");
+        EXPECT_EQ(fs::status(link).permissions() & fs::perms::all, fs::perms(0666) & ~Umask());
+    }
+    EXPECT_EQ(ReadFileBytes(dir.file("elsewhere/notes.txt")), "Notizen");
+    EXPECT_EQ(ReadFileBytes(readOnly), "Notizen");
+    EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere/folder"));
+    EXPECT_FALSE(fs::exists(dir.file("elsewhere/missing")));
+    EXPECT_EQ(EntriesIn(dir.path() / "out"), std::size(cases));
 }
 
 TEST(FileContents, RefusesReadOnlyFilesAndMissingFolders) {

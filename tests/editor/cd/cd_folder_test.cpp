@@ -13,6 +13,7 @@
 #include "tests/editor/cd/cd_test_world.h"
 #include "tests/support/child_process.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/temp_dir.h"
 
 namespace vistrel::testing {
 namespace {
@@ -285,6 +286,129 @@ TEST(CDFolder, TheDocumentPlayerAndSettingsReadBackAsBuilt) {
     EXPECT_EQ(ini.ReadInteger(PlayerSettingsSection, "LogoPause", -1), 1234);
     EXPECT_FALSE(ini.ReadBool(PlayerSettingsSection, "SmoothScale", true));
     EXPECT_EQ(ReadFileBytes(w.InD("Autorun.inf")), Inf("Ferien.vsq"));
+}
+
+// Links at the names of the files a build writes are replaced, wherever they point, and what
+// they name stays as it was.
+TEST(CDFolder, LinksAtTheFoldersNamesAreReplacedAndWhatTheyNameStays) {
+    CDTestWorld w;
+    w.Add("a.png", true);
+    LogoPause = 1234;
+    TempDir elsewhere;
+    const std::string readOnly = elsewhere.write("ro.txt", "Notizen");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    fs::create_directories(elsewhere.path() / "folder");
+    const std::pair<std::string, std::string> links[] = {
+        {"Pictures/Ferien.vsq", elsewhere.write("show.txt", "Notizen")},
+        {"Player/VistrelPlayer.ini", elsewhere.write("ini.txt", "[Notizen]\nalt=1\n")},
+        // A link to the program folder's own file would leave the CD without one.
+        {"Player/Vistrel.jpg", AppDir + "Vistrel.jpg"},
+        {"Player/VistrelPlayer", readOnly},
+        {"Autorun.inf", elsewhere.file("folder")},
+        {"autorun.sh", elsewhere.file("missing")},
+    };
+    fs::create_directories(w.InD("Pictures"));
+    fs::create_directories(w.InD("Player"));
+    for (const auto& [name, target] : links) {
+        fs::create_symlink(target, w.InD(name));
+    }
+    RecordingMessages messages;
+    const CDBuildResult result = BuildCDFolder(w.show, w.showFile, w.D(), false, {});
+    EXPECT_EQ(result.Outcome, CDBuildOutcome::Done) << result.Notes;
+    for (const auto& [name, target] : links) {
+        EXPECT_FALSE(fs::is_symlink(w.InD(name))) << name;
+        EXPECT_TRUE(fs::is_regular_file(w.InD(name))) << name;
+    }
+    TVistrel read;
+    EXPECT_TRUE(read.LoadFromFile(w.InD("Pictures/Ferien.vsq")));
+    EXPECT_EQ(ReadFileBytes(w.InD("Player/Vistrel.jpg")), ReadFileBytes(AppDir + "Vistrel.jpg"));
+    EXPECT_EQ(ReadFileBytes(w.InD("Player/VistrelPlayer")),
+              ReadFileBytes(AppDir + "VistrelPlayer"));
+    // The settings file holds the player's settings and nothing of what the link named.
+    const std::string ini = ReadFileBytes(w.InD("Player/" + PlayerSettingsFileName));
+    EXPECT_NE(ini.find("LogoPause=1234"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("Notizen"), std::string::npos) << ini;
+    EXPECT_EQ(ReadFileBytes(w.InD("autorun.sh")), AutorunScriptText("Ferien.vsq"));
+    EXPECT_EQ(ReadFileBytes(elsewhere.file("show.txt")), "Notizen");
+    EXPECT_EQ(ReadFileBytes(elsewhere.file("ini.txt")), "[Notizen]\nalt=1\n");
+    EXPECT_EQ(ReadFileBytes(readOnly), "Notizen");
+    EXPECT_TRUE(fs::is_empty(elsewhere.path() / "folder"));
+    EXPECT_FALSE(fs::exists(elsewhere.file("missing")));
+}
+
+// Both start files or neither, and a failure leaves what stood at their names: the user's
+// own files are neither replaced nor erased.
+TEST(CDFolder, AFailedStartFileLeavesWhatStoodThereAsItWas) {
+    const struct {
+        const char* name;
+        std::function<void(const CDTestWorld&)> setup;
+        std::string failing;
+    } cases[] = {
+        {"a folder named Autorun.inf",
+         [](const CDTestWorld& w) {
+             fs::create_directories(w.InD("Autorun.inf"));
+             w.target.write("CD/autorun.sh", "mein Skript");
+         },
+         "Autorun.inf"},
+        {"a read-only autorun.sh",
+         [](const CDTestWorld& w) {
+             w.target.write("CD/Autorun.inf", "meine");
+             w.target.write("CD/autorun.sh", "mein Skript");
+             fs::permissions(w.InD("autorun.sh"), fs::perms::owner_read);
+         },
+         "autorun.sh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDTestWorld w;
+        w.Add("a.png", true);
+        fs::create_directories(w.D());
+        c.setup(w);
+        RecordingMessages messages;
+        const CDBuildResult result = BuildCDFolder(w.show, w.showFile, w.D(), false, {});
+        EXPECT_EQ(result.Outcome, CDBuildOutcome::Failed);
+        EXPECT_EQ(result.Notes,
+                  "\r\rDie Datei \"" + w.InD(c.failing) + "\" konnte nicht erstellt werden.");
+        const auto bytes = [&w](const std::string& name) {
+            return fs::is_regular_file(w.InD(name)) ? ReadFileBytes(w.InD(name)) : "(none)";
+        };
+        EXPECT_EQ(bytes("autorun.sh"), "mein Skript");
+        if (fs::is_directory(w.InD("Autorun.inf"))) {
+            EXPECT_EQ(c.failing, "Autorun.inf");
+        } else {
+            EXPECT_EQ(bytes("Autorun.inf"), "meine");
+        }
+        for (const auto& entry : fs::directory_iterator(w.D())) {
+            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        }
+    }
+}
+
+// A show may name any file as its music: only a song the player plays goes onto the CD.
+TEST(CDFolder, OnlyASongThePlayerPlaysIsCopiedAsTheMusic) {
+    const struct {
+        const char* name;
+        bool copied;
+    } cases[] = {
+        {"Lied.OGG", true},   {"Lied.mid", true},     {"Lied.rmi", true}, {"Lied.Mp3", true},
+        {"Lied.flac", true},  {"Lied.opus", true},    {"Lied.wav", true}, {"id_rsa", false},
+        {"notes.txt", false}, {"Lied.ogg.sh", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDTestWorld w;
+        w.Add("a.png", true);
+        w.show.PlayMusic = true;
+        w.show.MusicFileName = w.sources.write(std::string("musik/") + c.name, "Musik");
+        RecordingMessages messages;
+        const CDBuildResult result = BuildCDFolder(w.show, w.showFile, w.D(), false, {});
+        EXPECT_EQ(result.Outcome, CDBuildOutcome::Done);
+        EXPECT_EQ(result.Failures, c.copied ? 0 : 1);
+        EXPECT_EQ(fs::exists(w.InD(std::string("Pictures/") + c.name)), c.copied);
+        EXPECT_EQ(result.Notes, c.copied ? ""
+                                         : "\r\rDie Hintergrundmusik (\"" + w.show.MusicFileName +
+                                               "\") konnte nicht kopiert werden.");
+    }
 }
 
 TEST(CDFolder, TheDocumentsNameStartsTheShowAlsoUntitledOrWithQuotesAndLineBreaks) {

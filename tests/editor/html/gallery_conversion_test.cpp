@@ -138,6 +138,22 @@ TEST(ConvertToJPEG, AMetafileLiesOnTheEntrysBackground) {
     }
 }
 
+// A thumbnail or picture of the gallery takes the place of a link at its name.
+TEST(ConvertToJPEG, ALinkAtTheTargetIsReplacedAndWhatItNamesStays) {
+    TempDir dir;
+    const std::string source = testing::WriteBMPPicture(dir.file("a.bmp"), 20, 20, clBlack);
+    const std::string notes = dir.write("notes.txt", "Notizen");
+    fs::create_symlink(notes, dir.file("t.jpg"));
+    TConversionContext context{"", clWhite, nullptr};
+    ASSERT_TRUE(ConvertToJPEG(context, source, dir.file("t.jpg"), 0, 0, 0,
+                              CompressionWord(40, true), clBlack));
+    EXPECT_FALSE(fs::is_symlink(dir.file("t.jpg")));
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(dir.file("t.jpg"));
+    EXPECT_EQ(jpeg.GetWidth(), 20);
+    EXPECT_EQ(testing::ReadFileBytes(notes), "Notizen");
+}
+
 TEST(ConvertToJPEG, AnUnreadableOrMissingSourceWritesNothingAndAFailedWriteLeavesNoFile) {
     TempDir dir;
     dir.write("kaputt.jpg", "no picture at all");

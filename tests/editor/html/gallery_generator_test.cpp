@@ -217,16 +217,16 @@ TEST_F(Gallery, WithoutSubFoldersAllLiesInTheTrimmedMainFolder) {
 }
 
 TEST_F(Gallery, PagesInADeeperFolderClimbEveryLevel) {
-    testing::WriteBMPPicture(dir.file("Bilder/grund.bmp"), 8, 8, clWhite);
+    testing::WriteJPEGPicture(dir.file("Bilder/grund.jpg"), 8, 8);
     preset.HTMLDir = "html/seiten";
-    preset.BGPicture = dir.file("Bilder/grund.bmp");
+    preset.BGPicture = dir.file("Bilder/grund.jpg");
     Add("a.bmp");
     ASSERT_TRUE(Run().Completed);
     const std::string page = Page("html/seiten/p1.htm");
     EXPECT_TRUE(Contains(page, "SRC=\"../../images/a.jpg\""));
-    EXPECT_TRUE(Contains(page, "BACKGROUND=\"../../images/grund.bmp\""));
+    EXPECT_TRUE(Contains(page, "BACKGROUND=\"../../images/grund.jpg\""));
     EXPECT_TRUE(Contains(page, "HREF=\"../../index.htm\""));
-    EXPECT_TRUE(Contains(Page("index.htm"), "BACKGROUND=\"./images/grund.bmp\""));
+    EXPECT_TRUE(Contains(Page("index.htm"), "BACKGROUND=\"./images/grund.jpg\""));
     EXPECT_TRUE(Contains(Page("index.htm"), "HREF=\"./html/seiten/p1.htm\""));
 }
 
@@ -245,6 +245,59 @@ TEST_F(Gallery, ABackgroundThatCannotBeCopiedIsAskedAbout) {
     for (const char* page : {"index.htm", "html/p1.htm"}) {
         EXPECT_TRUE(Contains(Page(page), "BACKGROUND=\"\"")) << page;
     }
+}
+
+// A preset may name any file as the background: only a picture a browser shows is copied.
+TEST_F(Gallery, ABackgroundThatIsNoPictureIsRefusedNamingIt) {
+    fs::create_directories(dir.path() / "Bilder/ordner.jpg");
+    const std::string refused[] = {
+        dir.write("Bilder/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----"),
+        dir.write("Bilder/notes.txt", "Notizen"),
+        testing::WriteBMPPicture(dir.file("Bilder/grund.bmp"), 8, 8, clWhite),
+        dir.file("Bilder/ordner.jpg"),
+    };
+    Add("a.bmp");
+    for (const std::string& background : refused) {
+        SCOPED_TRACE(background);
+        preset.BGPicture = background;
+        messages.shown.clear();
+        EXPECT_FALSE(Run().Completed);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text,
+                  "Die Datei \"" + background +
+                      "\" ist kein Bild im Format JPG, JPEG, GIF oder PNG und kann nicht als "
+                      "Hintergrundbild verwendet werden. Die Erstellung der Webseite(n) wird "
+                      "abgebrochen.");
+        EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(messages.shown[0].buttons, unsigned{mbOK});
+        EXPECT_TRUE(Written().empty());
+    }
+    // Any case of the four extensions is a picture.
+    testing::WriteJPEGPicture(dir.file("Bilder/GRUND.JPEG"), 8, 8);
+    preset.BGPicture = dir.file("Bilder/GRUND.JPEG");
+    messages.shown.clear();
+    ASSERT_TRUE(Run().Completed);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ReadFileBytes(Out("images/GRUND.JPEG")), ReadFileBytes(preset.BGPicture));
+}
+
+// Links at the names of the gallery's files are replaced, never written through.
+TEST_F(Gallery, LinksAtTheGallerysNamesAreReplacedAndWhatTheyNameStays) {
+    testing::WriteJPEGPicture(dir.file("Bilder/grund.jpg"), 8, 8);
+    preset.BGPicture = dir.file("Bilder/grund.jpg");
+    const std::string notes = dir.write("elsewhere/notes.txt", "Notizen");
+    fs::create_directories(dir.path() / "out/images");
+    fs::create_symlink(notes, Out("index.htm"));
+    // A link to the background itself would leave the gallery without a copy of it.
+    fs::create_symlink(preset.BGPicture, Out("images/grund.jpg"));
+    Add("a.bmp");
+    ASSERT_TRUE(Run().Completed);
+    for (const char* name : {"index.htm", "images/grund.jpg"}) {
+        EXPECT_FALSE(fs::is_symlink(Out(name))) << name;
+    }
+    EXPECT_TRUE(Contains(Page("index.htm"), "BACKGROUND=\"./images/grund.jpg\""));
+    EXPECT_EQ(ReadFileBytes(Out("images/grund.jpg")), ReadFileBytes(preset.BGPicture));
+    EXPECT_EQ(ReadFileBytes(notes), "Notizen");
 }
 
 TEST_F(Gallery, NamesAreEscapedAndEncodedWhileUserTextsStayMarkup) {
