@@ -367,7 +367,7 @@ void TQXForm::BuildPanels() {
         new QCheckBox(QStringLiteral("&Seitenverhältnisse beibehalten"), GroupBox1);
     CenterImageCheck = new QCheckBox(QStringLiteral("Bild &zentrieren"), GroupBox1);
     ShowCommentCheck = new QCheckBox(QStringLiteral("&Kommentar zum Bild anzeigen"), GroupBox1);
-    BgColorBtn = new QPushButton(QStringLiteral("&Hintergrundfarbe"), GroupBox1);
+    BgColorBtn = new QPushButton(QStringLiteral("Hintergrund&farbe"), GroupBox1);
     BGColorPanel = new QFrame(GroupBox1);
     BGColorPanel->setFrameShape(QFrame::Panel);
     BGColorPanel->setFrameShadow(QFrame::Sunken);

@@ -80,13 +80,14 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
         fileRow->addWidget(w);
     }
     music->addLayout(fileRow);
-    AutoRewindCheck = OptionCheck("AutoRewindCheck", "&Autom. wiederholen", 110, music);
+    AutoRewindCheck = OptionCheck("AutoRewindCheck", "A&utom. wiederholen", 110, music);
 
     OptionGroup(" Überblendungen: ", page, &group);
     UseBlendingsCheck = OptionCheck("UseBlendingsCheck", "Über&blendungen nutzen", 111, group);
     page->addStretch();
 
     AddButtons();
+    CancelBtn->setText(QStringLiteral("Abb&rechen")); // Alt+A is the music file's, Alt+B a box's
     connect(PlayMusicCheck, &QCheckBox::toggled, this, [this] { PlayMusicCheckClick(); });
     connect(MusicFilenameButton, &QToolButton::clicked, this,
             [this] { MusicFilenameEditButtonClick(); });

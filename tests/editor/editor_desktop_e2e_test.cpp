@@ -143,6 +143,11 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         WaitUntil([&] { return Record().find("picture-uri-dark") != std::string::npos; }, 20s));
     EXPECT_NE(Record().find("/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'"), std::string::npos);
 
+    // The shown picture current, so that its colour button is enabled beside the help menu.
+    PressKeys(x.Display(), *editor, main, {"Down"});
+    const std::optional<TPoint> preview = CentreOf(x.Display(), Shown, TPoint{150, 70});
+    ASSERT_TRUE(preview.has_value());
+
     struct Item {
         std::vector<std::string> keys;
         std::string window;
@@ -151,9 +156,9 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         {{"alt+o", "p"}, "^Einstellungen$"},
         {{"alt+o", "v"}, "^Vistrel-Einstellungen$"},
         {{"alt+o", "d", "e"}, "^Desktop-Hintergrundbild - Einstellungen$"},
-        // Alt+H is also the colour button's: the help menu is the one right of the options.
-        {{"alt+o", "Right", "i"}, "^Info$"},
-        {{"alt+o", "Right", "Up", "Up", "Return"}, "^Vistrel 3\\.0$"},
+        // Alt+H opens the help menu each time: no control of the window shares its letter.
+        {{"alt+h", "i"}, "^Info$"},
+        {{"alt+h", "Up", "Up", "Return"}, "^Vistrel 3\\.0$"},
         {{"ctrl+F1"}, "^Tipp des Tages$"},
     };
     for (const auto& item : items) {
@@ -163,8 +168,6 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         CloseWithEscape(*editor, item.window);
     }
     // A click on the preview of the selected picture (160 x 80 of it): the full-size window.
-    const std::optional<TPoint> preview = CentreOf(x.Display(), Hidden, TPoint{150, 70});
-    ASSERT_TRUE(preview.has_value());
     RunXdotool(x.Display(),
                {"mousemove", std::to_string(preview->X), std::to_string(preview->Y), "click", "1"});
     WaitForWindow(x.Display(), *editor, "^Vorschau$");

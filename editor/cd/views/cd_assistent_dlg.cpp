@@ -238,7 +238,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
         c.Skip(Gap);
         BackToPicListBtn = c.LabelWithButton(
             "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie hier:",
-            "BackToPicListBtn", "&Zurück");
+            "BackToPicListBtn", "Z&urück");
         done(c);
     }
     {

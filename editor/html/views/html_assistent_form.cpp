@@ -200,7 +200,7 @@ void THTMLAssistent::BuildPages() {
                             "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie "
                             "hier:")),
                         1);
-        back->addWidget(Named(new QPushButton(QStringLiteral("&Zurück")), "BackToPicListBtn"));
+        back->addWidget(Named(new QPushButton(QStringLiteral("Z&urück")), "BackToPicListBtn"));
         content->addLayout(back);
         content->addWidget(
             Named(new QPushButton(QStringLiteral("HTML-Einstellungen &laden")), "LoadPresetBtn"), 0,
@@ -228,7 +228,7 @@ void THTMLAssistent::BuildPages() {
 
         auto* colors = new QGridLayout;
         const char* colorLabels[] = {"&Hintergrundfarbe:", "&Textfarbe:", "&Linkfarbe:",
-                                     "Linkfarbe (&Klick):", "Linkfarbe (&alt):"};
+                                     "Linkfarbe (&Klick):", "L&inkfarbe (alt):"};
         for (int i = 0; i < 5; ++i) {
             auto* edit = Named(new QLineEdit(QStringLiteral("#000000")), kColorEdits[i]);
             edit->addAction(style()->standardIcon(QStyle::SP_DialogResetButton),
@@ -292,7 +292,7 @@ void THTMLAssistent::BuildPages() {
                                "ShowDescriptionCheck"),
                          7, 0, 1, 3);
         index->addWidget(
-            Named(new QCheckBox(QStringLiteral("Trennstriche &zwischen jedem Seitenteil einfügen")),
+            Named(new QCheckBox(QStringLiteral("Trennstriche zw&ischen jedem Seitenteil einfügen")),
                   "TabDeviderCheck"),
             8, 0, 1, 3);
         index->setRowStretch(9, 1);
@@ -316,7 +316,7 @@ void THTMLAssistent::BuildPages() {
                                   "PicShowDescriptionCheck"),
                             4, 0, 1, 3);
         pictures->addWidget(
-            Named(new QCheckBox(QStringLiteral("Trennstriche &zwischen jedem Seitenteil einfügen")),
+            Named(new QCheckBox(QStringLiteral("Trennstriche zw&ischen jedem Seitenteil einfügen")),
                   "PicDeviderCheck"),
             5, 0, 1, 3);
         pictures->addWidget(Named(new QCheckBox(QStringLiteral("Na&vigationslinks einfügen")),
@@ -340,7 +340,7 @@ void THTMLAssistent::BuildPages() {
         auto* convertCheck = Named(new QRadioButton, "ConvertCheck");
         convertRow->addWidget(convertCheck, 0, Qt::AlignTop);
         auto* convertLabel = Paragraph(QStringLiteral(
-            "&Folgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
+            "F&olgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
         convertLabel->setObjectName(QStringLiteral("ConvertLabel"));
         convertLabel->setBuddy(convertCheck);
         convertLabel->installEventFilter(this);
@@ -362,7 +362,7 @@ void THTMLAssistent::BuildPages() {
         moves->addWidget(Named(new QPushButton(QStringLiteral(">>")), "AddConvertExtBtn"));
         moves->addWidget(Named(new QPushButton(QStringLiteral("<<")), "AddCopyExtBtn"));
         moves->addWidget(Named(new QPushButton(QStringLiteral("A&lle")), "AddAllConvertExtBtn"));
-        moves->addWidget(Named(new QPushButton(QStringLiteral("&Keine")), "DelAllConvertExtBtn"));
+        moves->addWidget(Named(new QPushButton(QStringLiteral("K&eine")), "DelAllConvertExtBtn"));
         moves->addStretch(1);
         lists->addLayout(moves, 1, 1);
         lists->addWidget(convertList, 1, 2);
@@ -399,7 +399,7 @@ void THTMLAssistent::BuildPages() {
             Named(new QRadioButton(QStringLiteral("Zum Veröffentlichen im &Internet/Intranet")),
                   "InternetCheck"));
         content->addWidget(
-            Named(new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen &Festplatte")),
+            Named(new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen F&estplatte")),
                   "LocalCheck"));
         auto* fileRow = new QGridLayout;
         auto* mainFile = Named(new QLineEdit, "MainFilenameEdit");
@@ -421,7 +421,7 @@ void THTMLAssistent::BuildPages() {
         auto* htmlDir = Named(new QLineEdit, "HTMLDirEdit");
         subDirs->addWidget(Label(QStringLiteral("&Bilder"), picDir, "PicDirLabel"), 0, 0);
         subDirs->addWidget(picDir, 0, 1);
-        subDirs->addWidget(Label(QStringLiteral("&HTML-Seiten"), htmlDir, "HTMLDirLabel"), 1, 0);
+        subDirs->addWidget(Label(QStringLiteral("H&TML-Seiten"), htmlDir, "HTMLDirLabel"), 1, 0);
         subDirs->addWidget(htmlDir, 1, 1);
         auto* subDirsPanel = Holder(subDirs, "SubDirsPanel");
         subDirsPanel->setContentsMargins(20, 0, 0, 0);
