@@ -61,7 +61,7 @@ ShowOptionValues LoadShowOptions(const TVistrel& Document);
 void StoreShowOptions(const ShowOptionValues& Values, TVistrel& Document);
 
 // The music file dialog's filter (editor/dialog_filters.h).
-inline const std::string MusicFileFilter = "unerstützte Sounddateien|*.WAV;*.MID;*.RMI|"
+inline const std::string MusicFileFilter = "unterstützte Sounddateien|*.WAV;*.MID;*.RMI|"
                                            "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|"
                                            "Alle Dateien|*.*";
 

@@ -217,7 +217,7 @@ std::string CDFolderRefusal(const std::string& D, const std::string& ShowFileNam
 }
 
 std::string CDHintText() {
-    return "Sie können nun den Inhalt dieses Verzeichnisses mit ihrem CD-Brennprogramm "
+    return "Sie können nun den Inhalt dieses Verzeichnisses mit Ihrem CD-Brennprogramm "
            "(z. B. Brasero oder K3b) einfach auf CD brennen. Die Datei Autorun.inf muss im "
            "Hauptverzeichnis, also ohne Unterverzeichnisse, auf der CD sein. \r\rFalls Sie "
            "andere Verzeichnisse benutzen möchten, müssen Sie diese in der Datei Autorun.inf "

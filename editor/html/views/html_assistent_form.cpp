@@ -197,7 +197,7 @@ void THTMLAssistent::BuildPages() {
         content->addStretch(1);
         auto* back = new QHBoxLayout;
         back->addWidget(Paragraph(QStringLiteral(
-                            "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie "
+                            "Wenn Sie die Bilderliste noch einmal bearbeiten wollen klicken Sie "
                             "hier:")),
                         1);
         back->addWidget(Named(new QPushButton(QStringLiteral("Z&urück")), "BackToPicListBtn"));
@@ -739,8 +739,7 @@ bool THTMLAssistent::PickColor(TColor& Color) {
 }
 
 std::string THTMLAssistent::ChoosePresetToLoad(const std::string& Folder) {
-    return ChooseFile("HTML-Einstellungungen laden", Folder, "HTML-Einstellungen|*.HTMLPreset",
-                      false);
+    return ChooseFile("HTML-Einstellungen laden", Folder, "HTML-Einstellungen|*.HTMLPreset", false);
 }
 
 std::string THTMLAssistent::ChoosePresetToSave(const std::string& Folder) {
