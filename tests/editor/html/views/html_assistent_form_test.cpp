@@ -6,6 +6,7 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
+#include "platform/qt/qt_help_service.h"
 #include "tests/editor/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
 #include "tests/support/recording_help.h"
@@ -421,6 +422,36 @@ TEST_F(Wizard, F1OpensTheHelpOfTheControl) {
     Child<QLineEdit>(*wizard, "MainDirEdit")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(help.contexts, std::vector<int>{731});
+}
+
+// No program for the help page nor for the gallery: one box for each command.
+TEST_F(Wizard, WhatNoProgramOpensIsToldOnceForEachCommand) {
+    dir.write("help/1100.html", "<p>Breite</p>");
+    QtHelpService help(dir.path().string() + "/help/");
+    SetHelpService(&help);
+    shell.answer = ShellOpenResult::NoProgram;
+    Open();
+    {
+        TThumbNailSizeDlg thumbs(wizard->Controller());
+        thumbs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&thumbs));
+        thumbs.ThumbNailWidthEdit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    }
+    SetHelpService(nullptr);
+    TGalleryResult result;
+    result.Completed = true;
+    result.OverviewPage = dir.file("out/index.htm");
+    THTMLExitDlg exit(result);
+    exit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+    QTest::mouseClick(exit.StartBrowserBtn, Qt::LeftButton);
+    std::vector<std::string> told;
+    for (const MessageRequest& box : messages.shown) {
+        told.push_back(box.text);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{NoProgramText(dir.file("help/1100.html")),
+                                              NoProgramText(result.FirstPage())}));
 }
 
 TEST_F(Wizard, TheThumbnailDialogOffersItsSizesAndKeepsTheCompressionAtOnce) {
