@@ -16,12 +16,12 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/views/dialog_parts.h"
-#include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/qt_file_dialog.h"
 
 namespace vistrel {
 
@@ -141,9 +141,7 @@ void TSlydeOptionsDlg::MusicFilenameEditButtonClick() {
                        current.isEmpty() ? QString::fromStdString(FirstPictureDialogFolder())
                                          : QFileInfo(current).absolutePath());
     dialog.setObjectName(QStringLiteral("MusicFileDialog"));
-    // Qt's own dialog on every desktop, so the filters work alike.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtNameFilters(MusicFileFilter));
+    SetUpFileDialog(dialog, MusicFileFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         MusicFilenameEdit->setText(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());

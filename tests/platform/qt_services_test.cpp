@@ -1,5 +1,7 @@
 // The Qt timer under a real event loop, what the Qt shell-open service hands on, which
-// help page the help service opens, and the Qt message box's text and answer.
+// help page the help service opens, the Qt message box's text and answer, and the file
+// dialogs' filters.
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_dialog_listing.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/scoped_env.h"
@@ -237,6 +240,35 @@ TEST(QtShellOpen, OpensOnlyWhatAProgramOfTheDesktopTakes) {
         if (c.result != ShellOpenResult::Opened) {
             EXPECT_EQ(service.Open(c.fileOrURL), c.result); // before Qt is asked
         }
+    }
+}
+
+// Qt's own dialog: each filter by its description as it stands, names in either case.
+TEST(QtFileDialog, ShowsTheFiltersAsWrittenAndMatchesNamesInEitherCase) {
+    testing::TempDir dir;
+    for (const char* name : {"a.bmp", "B.BMP", "c.Jpeg", "d.jpg", "e.txt", "f.bmp.txt"}) {
+        dir.write(name, "");
+    }
+    std::filesystem::create_directory(dir.file("Ordner"));
+    QFileDialog dialog(nullptr, QStringLiteral("Bilder"), QString::fromStdString(dir.path()));
+    SetUpFileDialog(dialog, "Alle unterstützten Bildformate|*.BMP;*.JPG;*.JPEG|"
+                            "Bitmap (*.BMP)|*.BMP|Jpeg (*.JPG)|*.JPG;*.JPEG|Alle Dateien|*.*");
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.show();
+    EXPECT_EQ(testing::ShownFilters(dialog),
+              (QStringList{"Alle unterstützten Bildformate", "Bitmap (*.BMP)", "Jpeg (*.JPG)",
+                           "Alle Dateien"}));
+    const QStringList listed[] = {
+        {"Ordner", "a.bmp", "B.BMP", "c.Jpeg", "d.jpg"},
+        {"Ordner", "a.bmp", "B.BMP"},
+        {"Ordner", "c.Jpeg", "d.jpg"},
+        {"Ordner", "a.bmp", "B.BMP", "c.Jpeg", "d.jpg", "e.txt", "f.bmp.txt"},
+    };
+    for (int filter = 0; filter < 4; ++filter) {
+        dialog.selectNameFilter(dialog.nameFilters()[filter]);
+        QStringList expected = listed[filter];
+        expected.sort();
+        EXPECT_EQ(testing::ListedNames(dialog, expected), expected) << filter;
     }
 }
 

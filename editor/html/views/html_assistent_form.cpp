@@ -36,7 +36,6 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "editor/small_editor.h"
 #include "editor/views/editor_form.h"
-#include "editor/views/show_file_dialogs.h"
 #include "engine/pictures/file_copy.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
@@ -46,6 +45,7 @@
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_timer.h"
 
 namespace vistrel {
@@ -545,8 +545,9 @@ void THTMLAssistent::Wire() {
                         name == "MainDirEdit"
                             ? ChooseFolder(edit->text().toStdString())
                             : ChooseFile("Hintergrundbild", {},
-                                         "Jpeg (*.JPEG)|*.JPEG|GIF (*.GIF)|*.GIF|Portable "
-                                         "Networks Graphics (*.PNG)|*.PNG",
+                                         "Jpeg (*.JPEG)|*.JPEG;*.JPG|GIF (*.GIF)|*.GIF|"
+                                         "Portable Networks Graphics (*.PNG)|*.PNG|"
+                                         "Alle Dateien|*.*",
                                          false);
                     if (!chosen.empty()) {
                         c.TextChanged(name, chosen);
@@ -707,7 +708,7 @@ bool THTMLAssistent::eventFilter(QObject* watched, QEvent* event) {
 std::string THTMLAssistent::ChooseFile(const std::string& Title, const std::string& Folder,
                                        const std::string& Filter, bool Save) {
     QFileDialog dialog(this, QString::fromStdString(Title), QString::fromStdString(Folder));
-    dialog.setNameFilters(QtNameFilters(Filter));
+    SetUpFileDialog(dialog, Filter);
     if (Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("HTMLPreset"));
@@ -721,10 +722,8 @@ std::string THTMLAssistent::ChooseFile(const std::string& Title, const std::stri
 }
 
 std::string THTMLAssistent::ChooseFolder(const std::string& Start) {
-    return QFileDialog::getExistingDirectory(this,
-                                             QStringLiteral("Hauptverzeichnis für die Webseite(n) "
-                                                            "auswählen"),
-                                             QString::fromStdString(Start))
+    return ChooseFolderName(this, QStringLiteral("Hauptverzeichnis für die Webseite(n) auswählen"),
+                            QString::fromStdString(Start))
         .toStdString();
 }
 

@@ -9,15 +9,19 @@
 #include "platform/qt/qt_help_service.h"
 #include "tests/editor/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
+#include "tests/support/file_dialog_listing.h"
+#include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,11 +59,14 @@ public:
     TCompressionWord newCompression = 0;
     std::string presetToLoad;
     std::string presetToSave;
+    bool qtFileDialogs = false;
 
 protected:
-    std::string ChooseFile(const std::string& Title, const std::string&, const std::string&,
-                           bool Save) override {
-        (void)Title;
+    std::string ChooseFile(const std::string& Title, const std::string& Folder,
+                           const std::string& Filter, bool Save) override {
+        if (qtFileDialogs) {
+            return THTMLAssistent::ChooseFile(Title, Folder, Filter, Save);
+        }
         return Save ? presetToSave : presetToLoad;
     }
     bool EditCompression(TCompressionWord& Compression) override {
@@ -452,6 +459,54 @@ TEST_F(Wizard, WhatNoProgramOpensIsToldOnceForEachCommand) {
     }
     EXPECT_EQ(told, (std::vector<std::string>{NoProgramText(dir.file("help/1100.html")),
                                               NoProgramText(result.FirstPage())}));
+}
+
+// Qt's own dialogs, with the filters as written: the background picture's lists .jpg
+// files under "Jpeg (*.JPEG)" and has every file besides; the presets' in either case.
+TEST_F(Wizard, TheFileDialogsListWhatTheirFiltersName) {
+    TempDir files;
+    for (const char* name : {"a.jpg", "b.JPEG", "c.gif", "d.png", "e.txt", "f.HTMLPreset"}) {
+        files.write(name, "");
+    }
+    struct Case {
+        const char* opener; // a button, or the line edit whose browse action opens it
+        QString title;
+        QStringList filters;
+        QStringList firstListed;
+    };
+    const Case cases[] = {
+        {"BGPicEdit",
+         "Hintergrundbild",
+         {"Jpeg (*.JPEG)", "GIF (*.GIF)", "Portable Networks Graphics (*.PNG)", "Alle Dateien"},
+         {"a.jpg", "b.JPEG"}},
+        {"LoadPresetBtn", "HTML-Einstellungen laden", {"HTML-Einstellungen"}, {"f.HTMLPreset"}},
+    };
+    Open().qtFileDialogs = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        bool shown = false;
+        testing::WhenModal(
+            [&](QWidget& modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                ASSERT_NE(dialog, nullptr);
+                shown = true;
+                EXPECT_EQ(dialog->windowTitle(), c.title);
+                EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+                EXPECT_EQ(testing::ShownFilters(*dialog), c.filters);
+                dialog->setDirectory(QString::fromStdString(files.path()));
+                EXPECT_EQ(testing::ListedNames(*dialog, c.firstListed), c.firstListed);
+                dialog->reject();
+            },
+            wizard.get());
+        if (std::string(c.opener) == "BGPicEdit") {
+            Page(1, 1);
+            Child<QLineEdit>(*wizard, c.opener)->findChild<QAction*>("browse")->trigger();
+        } else {
+            Page(0);
+            Click(c.opener);
+        }
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(Wizard, TheThumbnailDialogOffersItsSizesAndKeepsTheCompressionAtOnce) {
