@@ -29,6 +29,7 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
+#include "editor/html/views/color_picker_glyph.h"
 #include "editor/html/views/dialog_layout.h"
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/jpeg_compress_prefs_form.h"
@@ -231,8 +232,7 @@ void THTMLAssistent::BuildPages() {
                                      "Linkfarbe (&Klick):", "L&inkfarbe (alt):"};
         for (int i = 0; i < 5; ++i) {
             auto* edit = Named(new QLineEdit(QStringLiteral("#000000")), kColorEdits[i]);
-            edit->addAction(style()->standardIcon(QStyle::SP_DialogResetButton),
-                            QLineEdit::TrailingPosition)
+            edit->addAction(ColorPickerIcon(), QLineEdit::TrailingPosition)
                 ->setObjectName(QStringLiteral("picker"));
             colors->addWidget(Label(QString::fromUtf8(colorLabels[i]), edit), i, 0);
             colors->addWidget(edit, i, 1);

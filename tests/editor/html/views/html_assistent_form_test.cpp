@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -286,6 +288,33 @@ TEST_F(Wizard, ColourEditsTakeOnlyHTMLColours) {
     wizard->Controller().ColorPicked("TextColorEdit", RGBColor(255, 0, 255));
     EXPECT_EQ(Child<QLineEdit>(*wizard, "TextColorEdit")->text(), QStringLiteral("#FF00FF"));
     EXPECT_EQ(wizard->Controller().FPreset.TextColor, RGBColor(255, 0, 255));
+}
+
+// Each colour edit's picker shows a colour glyph of our own, not a style's icon that
+// means something else.
+TEST_F(Wizard, ThePickersShowAColourGlyph) {
+    Open();
+    const QImage reset =
+        wizard->style()->standardIcon(QStyle::SP_DialogResetButton).pixmap(16, 16).toImage();
+    for (const char* name :
+         {"BGColorEdit", "TextColorEdit", "LinkColorEdit", "ALinkColorEdit", "VLinkColorEdit"}) {
+        const QImage glyph = Child<QLineEdit>(*wizard, name)
+                                 ->findChild<QAction*>(QStringLiteral("picker"))
+                                 ->icon()
+                                 .pixmap(16, 16)
+                                 .toImage();
+        bool red = false, green = false, blue = false;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QColor c = glyph.pixelColor(x, y);
+                red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+                green = green || (c.green() > 140 && c.red() < 80 && c.blue() < 80);
+                blue = blue || (c.blue() > 180 && c.red() < 80 && c.green() < 120);
+            }
+        }
+        EXPECT_TRUE(red && green && blue) << name;
+        EXPECT_NE(glyph, reset) << name;
+    }
 }
 
 TEST_F(Wizard, ExtensionMovesKeepTheListsSortedAndTheFieldsEqual) {
