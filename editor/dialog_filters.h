@@ -1,12 +1,8 @@
 #pragma once
-// The file dialogs' filters, written as pairs of a description and a pattern list
-// ("Vistrel-Dateien (*.vsq)|*.vsq|Alle Dateien|*.*"), as the dialogs of this desktop take
-// them: one filter per pair, "*.*" as "*" (every file, with or without an extension), and
-// each letter of a pattern in either case, since Linux names keep their case. And the
-// folder a dialog starts in, first and next time.
+// The editor's file dialog filters (platform/file_dialog_filter.h), and the folder a
+// dialog starts in, first and next time.
 
 #include <string>
-#include <vector>
 
 namespace vistrel {
 
@@ -17,18 +13,6 @@ inline const std::string PictureFileFilter =
     "zSoft PaintBrush (*.PCX)|*.PCX|TrueVision Targa (*.TGA)|*.TGA|"
     "Window Meta Datei (*.WMF)|*.WMF|Erweiterte Meta Datei (*.EMF)|*.EMF|Icons (*.ICO)|*.ICO|"
     "Alle Dateien|*.*";
-
-struct DialogFilter {
-    std::string Description;
-    std::vector<std::string> Patterns; // "*.[vV][sS][qQ]", "*"
-
-    friend bool operator==(const DialogFilter&, const DialogFilter&) = default;
-};
-
-std::vector<DialogFilter> ParseDialogFilters(const std::string& Filter);
-
-// "Description (pattern pattern ...)", the form Qt's file dialog reads.
-std::string QtNameFilter(const DialogFilter& Filter);
 
 // The folder of a chosen file with its '/', where the dialog opens next; empty for a name
 // without a folder.

@@ -14,12 +14,14 @@ constexpr uint16_t EnterKey = 13;
 } // namespace
 
 void OpenPictures(const PictureList& List, const std::string& ShowFileName) {
+    std::vector<std::string> names;
     for (const int32_t row : SelectedItems(List)) {
-        const std::string name = ResolvePictureFileName(List.Entry(row).FileName, ShowFileName);
+        std::string name = ResolvePictureFileName(List.Entry(row).FileName, ShowFileName);
         if (!name.empty()) {
-            ShellOpen(name);
+            names.push_back(std::move(name));
         }
     }
+    ShellOpen(names);
 }
 
 void PicListBoxKeyDown(uint16_t& Key, const PictureList& List, const std::string& ShowFileName) {

@@ -60,10 +60,11 @@ ShowOptionValues LoadShowOptions(const TVistrel& Document);
 // The delay, then the random order through SetRandomOrder (a new play order), then the rest.
 void StoreShowOptions(const ShowOptionValues& Values, TVistrel& Document);
 
-// The music file dialog's filter (editor/dialog_filters.h).
-inline const std::string MusicFileFilter = "unerstützte Sounddateien|*.WAV;*.MID;*.RMI|"
-                                           "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|"
-                                           "Alle Dateien|*.*";
+// The music file dialog's filter (platform/file_dialog_filter.h): first what the music
+// player plays.
+inline const std::string MusicFileFilter =
+    "unterstützte Sounddateien|*.WAV;*.MID;*.RMI;*.MP3;*.OGG;*.FLAC;*.OPUS|"
+    "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|Alle Dateien|*.*";
 
 // The spin edits' range.
 constexpr int32_t MinPauseValue = 1;

@@ -46,7 +46,7 @@ std::string DuplicateQuestion(const std::string& Name) {
 std::string ExtensionQuestion(const std::string& Name) {
     return "Die Datei \"" + Name + "\" hat eine Erweiterung (\"" +
            std::string(FileExtension(Name)) +
-           "\"), die keinem Unterstützten Dateiformat zuzuordnen werden kann.\r\rSoll sie "
+           "\"), die keinem unterstützten Dateiformat zuzuordnen werden kann.\r\rSoll sie "
            "dennoch hinzugefügt werden?";
 }
 

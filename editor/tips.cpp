@@ -16,7 +16,7 @@ const TTipStrings& VistrelTips() {
         "Leertaste - Pause\r"
         "Escape - Beenden\r"
         "K - Kommentarbox einblenden/ausblenden\r"
-        "P - Pause zwischen den Bilder einstellen\r"
+        "P - Pause zwischen den Bildern einstellen\r"
         "I - Infodialogbox zeigen\r"
         "\r",
         "...dass Sie den Vistrel-Player \r"
@@ -27,10 +27,10 @@ const TTipStrings& VistrelTips() {
         "...dass wenn Sie auf das kleine Vorschaufenster \r"
         "klicken, das Bild in seiner Originalgröße gezeigt \r"
         "wird.\r",
-        "..dass Sie mit dem \r"
+        "...dass Sie mit dem \r"
         "Zusammenstellungsassistenten \r"
         "(zu finden unter dem Menüpunkt \"Optionen\") \r"
-        "u.A. eine selbststartende Vistrel-CD erstellen \r"
+        "u.a. eine selbststartende Vistrel-CD erstellen \r"
         "können. \r",
         "...dass wenn Sie in der Bilderliste mehrere \r"
         "Dateien markiert haben, sich die \r"
@@ -58,7 +58,7 @@ const TTipStrings& VistrelTips() {
         "mit der rechten Maustaste gelangen Sie \r"
         "wieder in den Vollbildmodus.\r",
         "...dass Sie aus dem Vorschaufenster die Bilder in \r"
-        "eine anderen Anwendung ziehen können.\r",
+        "eine andere Anwendung ziehen können.\r",
         "...dass Sie die Velm-Software \"Vistrel\" \r"
         "mehrfach starten können und dann per \r"
         "Drag&Drop Dateinamen zwischen den Bilderlisten \r"
@@ -77,14 +77,14 @@ const TTipStrings& VistrelTips() {
         "Dateinamen klicken.\r",
         "...dass Sie beim Drag&Drop entweder \r"
         "Dateinamen oder Bilddaten in andere \r"
-        "Anwendungen ziehen können (Einstellbar unter \r"
+        "Anwendungen ziehen können (einstellbar unter \r"
         "\"Optionen\", \"Programm-Einstellungen\", \r"
         "\"Drag&Drop\").\r",
         "...dass Sie unter \"Optionen\", \"Programm-\r"
         "Einstellungen\", \"Standard\" die Einstellungen \r"
         "festlegen können, mit denen jede neue Vistrel \r"
         "erstellt wird.\r",
-        "...dass Sie das aktelle Bild als Desktop-\r"
+        "...dass Sie das aktuelle Bild als Desktop-\r"
         "Hintergrundbild einstellen können, indem Sie \r"
         "STRG+B drücken.\r",
         "...dass Sie die Velm-Software \"Vistrel\" so \r"
@@ -95,12 +95,12 @@ const TTipStrings& VistrelTips() {
         "...dass wenn Sie im Dateimanager mit der \r"
         "rechten Maustaste auf eine VSQ-Datei (Velm-\r"
         "Software Vistrel) klicken, Sie im Dateimanager-Menü \r"
-        "folgende Möglichkeiten haben: \"Vistrel öffen\", \r"
+        "folgende Möglichkeiten haben: \"Vistrel öffnen\", \r"
         "\"Vistrel starten\" und \"Hintergrundbild aus der \r"
         "Vistrel auswählen\".\r",
         "...dass Sie die Dateinamen nach Namen bzw. \r"
         "Erweiterung sortieren lassen können (\"Bild\", \r"
-        "\"Sortieren\", \"Alpabetisch sortieren\").\r",
+        "\"Sortieren\", \"Alphabetisch sortieren\").\r",
         "...dass Sie zu allen Einstellungsmöglichkeiten \r"
         "eine Hilfe bekommen können, wenn Sie auf das \r"
         "Fragezeichen in der rechten oberen Ecke der \r"

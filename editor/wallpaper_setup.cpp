@@ -54,7 +54,7 @@ void SetUpAutomaticWallpaper(const std::string& ShowFileName, bool Untitled,
         CreateShellLink(ProgramFile, {"-b'" + ShowFileName + "'"}, folder + AutostartEntryName,
                         "Vistrel")) {
         ShowMessage("Das automatische Wechseln der Hintergrundbilder wurde im Autostartordner "
-                    "eingerichtet.\n\nZum deaktivieren dieser Einstellung, löschen Sie einfach "
+                    "eingerichtet.\n\nZum Deaktivieren dieser Einstellung, löschen Sie einfach "
                     "den Eintrag aus dem Autostartordner.");
     } else {
         ShowMessage("Beim Einrichten des automatischen Hintergrundbildwechsels im "

@@ -15,7 +15,8 @@ inline const std::string NoHelpText = "Für diese Seite ist keine Hilfe verfügb
 class HelpService {
 public:
     virtual ~HelpService() = default;
-    // Shows the page of a context (HelpContents for the contents); false when there is none.
+    // Shows the page of a context (HelpContents for the contents); false when there is none
+    // or nothing opens it, which the service tells the user itself.
     virtual bool ShowHelp(int context) = 0;
     // The program ends: whatever the help keeps open may go. Pages in the browser stay.
     virtual void Quit() {}

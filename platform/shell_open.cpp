@@ -2,15 +2,17 @@
 
 #include <cstdio>
 
+#include "platform/message_service.h"
+
 namespace vistrel {
 
 namespace {
 
 class UnavailableShell final : public ShellOpenService {
 public:
-    bool Open(const std::string& fileOrURL) override {
+    ShellOpenResult Open(const std::string& fileOrURL) override {
         std::fprintf(stderr, "Kann nicht geöffnet werden: %s\n", fileOrURL.c_str());
-        return false;
+        return ShellOpenResult::Refused;
     }
     void AddOpenablePlace(OpenablePlace) override {}
 };
@@ -36,7 +38,25 @@ void SetShellOpenService(ShellOpenService* service) {
 }
 
 bool ShellOpen(const std::string& fileOrURL) {
-    return ShellOpener().Open(fileOrURL);
+    return ShellOpen(std::vector<std::string>{fileOrURL});
+}
+
+bool ShellOpen(const std::vector<std::string>& filesOrURLs) {
+    bool all = true;
+    bool told = false;
+    for (const std::string& item : filesOrURLs) {
+        const ShellOpenResult result = ShellOpener().Open(item);
+        all = all && result == ShellOpenResult::Opened;
+        if (result == ShellOpenResult::NoProgram && !told) {
+            MessageDlg(NoProgramText(item), TMsgDlgType::mtError, mbOK, 0);
+            told = true;
+        }
+    }
+    return all;
+}
+
+std::string NoProgramText(const std::string& fileOrURL) {
+    return "Es konnte kein Programm gestartet werden, um \"" + fileOrURL + "\" zu öffnen.";
 }
 
 bool IsURL(const std::string& text) {

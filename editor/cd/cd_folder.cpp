@@ -240,11 +240,11 @@ std::string CDFolderRefusal(const std::string& D, const std::string& ShowFileNam
 }
 
 std::string CDHintText() {
-    return "Sie können nun den Inhalt dieses Verzeichnisses mit ihrem CD-Brennprogramm "
-           "(z. B. Brasero oder K3b) einfach auf CD brennen. Die Datei Autorun.inf muss im "
-           "Hauptverzeichnis, also ohne Unterverzeichnisse, auf der CD sein. \r\rFalls Sie "
-           "andere Verzeichnisse benutzen möchten, müssen Sie diese in der Datei Autorun.inf "
-           "anpassen. Näheres finden Sie dazu in der Hilfe.\r\rViel Spaß mit der Vistrel!";
+    return "Sie können nun den Inhalt dieses Verzeichnisses mit Ihrem CD-Brennprogramm "
+           "(z. B. Brasero oder K3b) einfach auf CD brennen. Die Dateien Autorun.inf und "
+           "autorun.sh müssen im Hauptverzeichnis, also ohne Unterverzeichnisse, auf der CD "
+           "sein. \r\rFalls Sie andere Verzeichnisse benutzen möchten, müssen Sie diese in den "
+           "Dateien Autorun.inf und autorun.sh anpassen.\r\rViel Spaß mit der Vistrel!";
 }
 
 CDBuildResult BuildCDFolder(const TVistrel& Show, const std::string& ShowFileName,

@@ -85,7 +85,7 @@ std::string CDBurnExplanation() {
            "autorun.sh dazu. Unter GNOME (und unter XFCE, wenn dort das automatische Starten "
            "eingeschaltet ist) startet die fertige CD nach einer Rückfrage von selbst, sonst "
            "starten Sie die Datei autorun.sh auf der CD. Sie müssen den Inhalt dieses "
-           "Verzeichnisses dann nur noch mit ihrem CD-Brennprogramm (z. B. Brasero oder K3b) "
+           "Verzeichnisses dann nur noch mit Ihrem CD-Brennprogramm (z. B. Brasero oder K3b) "
            "auf CD brennen.";
 }
 

@@ -242,7 +242,7 @@ bool GalleryRun::CopyBackground() {
     }
     const std::string question =
         "Die Datei " + p_.BGPicture + " konnte nicht nach " + target +
-        " kopiert werden!!!\n\nEs handelt sich hierbei nur im das Hintergrundbild. Soll mit der "
+        " kopiert werden!!!\n\nEs handelt sich hierbei nur um das Hintergrundbild. Soll mit der "
         "Webseitenerstellung fortgefahren werden?";
     // Going on without it, no page names the picture.
     return MessageDlg(question, TMsgDlgType::mtError, mbYes | mbNo, 0) == mrYes;
@@ -581,7 +581,7 @@ bool CreateTargetDir(const std::string& Folder) {
         }
     }
     MessageDlg("Verzeichnis \"" + Folder +
-                   "\" konnt nicht erstellt werden. Die Erstellung der Webseite(n) wird "
+                   "\" konnte nicht erstellt werden. Die Erstellung der Webseite(n) wird "
                    "abgebrochen.",
                TMsgDlgType::mtError, mbOK, 0);
     return false;

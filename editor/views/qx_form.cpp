@@ -222,7 +222,7 @@ void TQXForm::BuildMenus() {
     PictureMenu->addSeparator();
     SortSubMenu = PictureMenu->addMenu(QStringLiteral("&Sortieren"));
     SortMode = Item(SortSubMenu, "&Sortiermodus",
-                    "Wechselt in den Sortiermodus, dann können Sie den Reihenfolge der Bilder per "
+                    "Wechselt in den Sortiermodus, dann können Sie die Reihenfolge der Bilder per "
                     "Drag & Drop bestimmen");
     SortMode->setCheckable(true);
     SortSubMenu->addSeparator();
@@ -247,7 +247,7 @@ void TQXForm::BuildMenus() {
     Options = Item(OptionsMenu, "&Programm-Einstellungen", "Einstellungen zum Programm");
     OptionsMenu->addSeparator();
     CDAssistent = Item(OptionsMenu, "Zusammenstellungs-&Assistent",
-                       "Hilft Ihnen beim Erstellen einer Vistrel-CD und noch einigem Mehr");
+                       "Hilft Ihnen beim Erstellen einer Vistrel-CD und noch einigem mehr");
     HTMLAssistent1 =
         Item(OptionsMenu, "&HTML-Assistent", "Erstellt aus der Bilderliste eine Webseite");
     WindowsHintergrundbild1 = OptionsMenu->addMenu(QStringLiteral("&Desktop-Hintergrundbild"));
@@ -270,7 +270,7 @@ void TQXForm::BuildMenus() {
     Bildhinzufuegen1 = Item(PicListBoxPopUpMenu, "Bild(er) &hinzufügen...",
                             "Fügt der Liste ein oder mehrere Bilder hinzu", Ctrl(Qt::Key_I));
     Bildentfernen1 = Item(PicListBoxPopUpMenu, "Bild(er) &entfernen...",
-                          "löscht die markierten Bild aus der Liste", Ctrl(Qt::Key_D));
+                          "Löscht die markierten Bilder aus der Liste", Ctrl(Qt::Key_D));
     PicListBoxPopUpMenu->addSeparator();
     StartApp = Item(PicListBoxPopUpMenu, "Bild(er) in Anwendung öffnen",
                     "Öffnet die markierten Bilder in einer entsprechenden Grafikanwendung");
@@ -367,7 +367,7 @@ void TQXForm::BuildPanels() {
         new QCheckBox(QStringLiteral("&Seitenverhältnisse beibehalten"), GroupBox1);
     CenterImageCheck = new QCheckBox(QStringLiteral("Bild &zentrieren"), GroupBox1);
     ShowCommentCheck = new QCheckBox(QStringLiteral("&Kommentar zum Bild anzeigen"), GroupBox1);
-    BgColorBtn = new QPushButton(QStringLiteral("&Hintergrundfarbe"), GroupBox1);
+    BgColorBtn = new QPushButton(QStringLiteral("Hintergrund&farbe"), GroupBox1);
     BGColorPanel = new QFrame(GroupBox1);
     BGColorPanel->setFrameShape(QFrame::Panel);
     BGColorPanel->setFrameShadow(QFrame::Sunken);

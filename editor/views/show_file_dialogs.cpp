@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "editor/dialog_filters.h"
+#include "platform/qt/qt_file_dialog.h"
 
 namespace vistrel {
 
@@ -10,9 +11,7 @@ namespace {
 
 std::string Run(QWidget* Owner, const char* Title, const std::string& InitialFolder, bool Save) {
     QFileDialog dialog(Owner, QString::fromUtf8(Title), QString::fromStdString(InitialFolder));
-    // Qt's own dialog on every desktop, so the filters work alike.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtNameFilters(ShowFileFilter));
+    SetUpFileDialog(dialog, ShowFileFilter);
     dialog.setDefaultSuffix(QStringLiteral("vsq"));
     dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -23,14 +22,6 @@ std::string Run(QWidget* Owner, const char* Title, const std::string& InitialFol
 }
 
 } // namespace
-
-QStringList QtNameFilters(const std::string& Filter) {
-    QStringList filters;
-    for (const DialogFilter& f : ParseDialogFilters(Filter)) {
-        filters << QString::fromStdString(QtNameFilter(f));
-    }
-    return filters;
-}
 
 std::string QtShowFileDialogs::ChooseShowToOpen(QWidget* Owner, const std::string& InitialFolder) {
     return Run(Owner, "Vistrel laden", InitialFolder, false);
@@ -44,8 +35,7 @@ std::vector<std::string> QtShowFileDialogs::ChoosePictures(QWidget* Owner,
                                                            const std::string& InitialFolder) {
     QFileDialog dialog(Owner, QStringLiteral("Bilder hinzufügen"),
                        QString::fromStdString(InitialFolder));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtNameFilters(PictureFileFilter));
+    SetUpFileDialog(dialog, PictureFileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     std::vector<std::string> names;

@@ -2,8 +2,6 @@
 // The main window's open and save dialogs for show files and its dialog for adding
 // pictures; tests put fakes in their place.
 
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -32,8 +30,5 @@ public:
     std::vector<std::string> ChoosePictures(QWidget* Owner,
                                             const std::string& InitialFolder) override;
 };
-
-// The Qt name filters of a filter text (editor/dialog_filters.h).
-QStringList QtNameFilters(const std::string& Filter);
 
 } // namespace vistrel

@@ -16,12 +16,12 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/views/dialog_parts.h"
-#include "editor/views/show_file_dialogs.h"
 #include "engine/document/document.h"
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/controls_enabled.h"
 #include "platform/help_service.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/qt_file_dialog.h"
 
 namespace vistrel {
 
@@ -80,13 +80,14 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
         fileRow->addWidget(w);
     }
     music->addLayout(fileRow);
-    AutoRewindCheck = OptionCheck("AutoRewindCheck", "&Autom. wiederholen", 110, music);
+    AutoRewindCheck = OptionCheck("AutoRewindCheck", "A&utom. wiederholen", 110, music);
 
     OptionGroup(" Überblendungen: ", page, &group);
     UseBlendingsCheck = OptionCheck("UseBlendingsCheck", "Über&blendungen nutzen", 111, group);
     page->addStretch();
 
     AddButtons();
+    CancelBtn->setText(QStringLiteral("Abb&rechen")); // Alt+A is the music file's, Alt+B a box's
     connect(PlayMusicCheck, &QCheckBox::toggled, this, [this] { PlayMusicCheckClick(); });
     connect(MusicFilenameButton, &QToolButton::clicked, this,
             [this] { MusicFilenameEditButtonClick(); });
@@ -140,9 +141,7 @@ void TSlydeOptionsDlg::MusicFilenameEditButtonClick() {
                        current.isEmpty() ? QString::fromStdString(FirstPictureDialogFolder())
                                          : QFileInfo(current).absolutePath());
     dialog.setObjectName(QStringLiteral("MusicFileDialog"));
-    // Qt's own dialog on every desktop, so the filters work alike.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtNameFilters(MusicFileFilter));
+    SetUpFileDialog(dialog, MusicFileFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         MusicFilenameEdit->setText(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());

@@ -112,6 +112,7 @@ TWinBackgroundSetupDlg::TWinBackgroundSetupDlg(MainWindowController& Main, QWidg
     layout->addStretch();
 
     AddButtons();
+    HelpBtn->setText(QStringLiteral("H&ilfe")); // Alt+H is "Dauerhaft wechseln"'s
     connect(ChangeWinBackgroundNow, &QPushButton::clicked, this,
             [this] { ChangeWinBackgroundNowClick(); });
     connect(AutoBackgroundBtn, &QPushButton::clicked, this, [this] { AutoBackgroundBtnClick(); });

@@ -3,12 +3,15 @@
 #include <QDesktopServices>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/file_names.h"
 #include "platform/graphics/picture.h"
+#include "platform/program_runner.h"
 #include "platform/text_encoding.h"
 
 namespace vistrel {
@@ -55,6 +58,21 @@ bool IsOpenableFile(const std::string& fileName, const std::vector<OpenablePlace
     });
 }
 
+// xdg-mime's answer to a query: its first line, without a parameter ("; charset=...");
+// nothing when it failed.
+std::optional<std::string> AskXdgMime(const std::vector<std::string>& query) {
+    std::vector<std::string> arguments{"xdg-mime", "query"};
+    arguments.insert(arguments.end(), query.begin(), query.end());
+    std::string output;
+    const ProgramResult result = RunProgram(arguments, std::chrono::seconds(10), output);
+    if (!result.Succeeded()) {
+        return std::nullopt;
+    }
+    output = output.substr(0, output.find_first_of("\n;"));
+    const size_t end = output.find_last_not_of(" \t\r");
+    return end == std::string::npos ? "" : output.substr(0, end + 1);
+}
+
 } // namespace
 
 OpenablePlace HelpPages(const std::string& ProgramFolder) {
@@ -74,12 +92,33 @@ QUrl ShellOpenTarget(const std::string& fileOrURL, const std::vector<OpenablePla
                                             : QUrl();
 }
 
+bool DesktopHasProgramFor(const QUrl& url) {
+    if (FindProgram("xdg-open").empty()) {
+        return false;
+    }
+    std::string type = "x-scheme-handler/" + url.scheme().toStdString();
+    if (url.isLocalFile()) {
+        const std::optional<std::string> fileType =
+            AskXdgMime({"filetype", url.toLocalFile().toStdString()});
+        if (!fileType || fileType->empty()) {
+            return true;
+        }
+        type = *fileType;
+    }
+    const std::optional<std::string> application = AskXdgMime({"default", type});
+    return !application || !application->empty();
+}
+
 QtShellOpenService::QtShellOpenService(const std::string& ProgramFolder)
     : places_{HelpPages(ProgramFolder)} {}
 
-bool QtShellOpenService::Open(const std::string& fileOrURL) {
+ShellOpenResult QtShellOpenService::Open(const std::string& fileOrURL) {
     const QUrl url = ShellOpenTarget(fileOrURL, places_);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    if (url.isEmpty()) {
+        return ShellOpenResult::Refused;
+    }
+    return DesktopHasProgramFor(url) && QDesktopServices::openUrl(url) ? ShellOpenResult::Opened
+                                                                       : ShellOpenResult::NoProgram;
 }
 
 void QtShellOpenService::AddOpenablePlace(OpenablePlace Place) {

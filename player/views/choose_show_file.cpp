@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "platform/qt/qt_file_dialog.h"
+
 namespace vistrel {
 
 void SetUpShowFileDialog(QFileDialog& Dialog) {
@@ -9,7 +11,7 @@ void SetUpShowFileDialog(QFileDialog& Dialog) {
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
     Dialog.setDefaultSuffix(QStringLiteral("vsq"));
-    Dialog.setNameFilter(QStringLiteral("Vistrel-Dateien (*.vsq)"));
+    SetUpFileDialog(Dialog, "Vistrel-Dateien (*.vsq)|*.vsq");
 }
 
 std::string ChooseShowFile() {

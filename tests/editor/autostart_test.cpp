@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string Saved = "Das automatische Wechseln der Hintergrundbilder wurde im "
-                          "Autostartordner eingerichtet.\n\nZum deaktivieren dieser "
+                          "Autostartordner eingerichtet.\n\nZum Deaktivieren dieser "
                           "Einstellung, löschen Sie einfach den Eintrag aus dem Autostartordner.";
 const std::string Failed = "Beim Einrichten des automatischen Hintergrundbildwechsels im "
                            "Autostartordner trat ein Fehler auf!";

@@ -2,7 +2,8 @@
 // arguments. The wallpaper road: the show's shown picture rendered at the screen's size,
 // handed over as a file URI, the program ending by itself; a show without shown pictures
 // sets nothing. The main window: the tip at its first activation, each item of this
-// desktop's options and help windows opened by its keys, and the full-size window.
+// desktop's options and help windows opened by its keys, and the full-size window; its help
+// page handed to the desktop's program, or the box that there is none.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -143,6 +144,11 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         WaitUntil([&] { return Record().find("picture-uri-dark") != std::string::npos; }, 20s));
     EXPECT_NE(Record().find("/Vistrel/Vistrel%20-%20Hintergrundbild.bmp'"), std::string::npos);
 
+    // The shown picture current, so that its colour button is enabled beside the help menu.
+    PressKeys(x.Display(), *editor, main, {"Down"});
+    const std::optional<TPoint> preview = CentreOf(x.Display(), Shown, TPoint{150, 70});
+    ASSERT_TRUE(preview.has_value());
+
     struct Item {
         std::vector<std::string> keys;
         std::string window;
@@ -151,9 +157,9 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         {{"alt+o", "p"}, "^Einstellungen$"},
         {{"alt+o", "v"}, "^Vistrel-Einstellungen$"},
         {{"alt+o", "d", "e"}, "^Desktop-Hintergrundbild - Einstellungen$"},
-        // Alt+H is also the colour button's: the help menu is the one right of the options.
-        {{"alt+o", "Right", "i"}, "^Info$"},
-        {{"alt+o", "Right", "Up", "Up", "Return"}, "^Vistrel 3\\.0$"},
+        // Alt+H opens the help menu each time: no control of the window shares its letter.
+        {{"alt+h", "i"}, "^Info$"},
+        {{"alt+h", "Up", "Up", "Return"}, "^Vistrel 3\\.0$"},
         {{"ctrl+F1"}, "^Tipp des Tages$"},
     };
     for (const auto& item : items) {
@@ -163,12 +169,49 @@ TEST_F(EditorOnGnome, TheMainWindowsItemsOpenTheirWindows) {
         CloseWithEscape(*editor, item.window);
     }
     // A click on the preview of the selected picture (160 x 80 of it): the full-size window.
-    const std::optional<TPoint> preview = CentreOf(x.Display(), Hidden, TPoint{150, 70});
-    ASSERT_TRUE(preview.has_value());
     RunXdotool(x.Display(),
                {"mousemove", std::to_string(preview->X), std::to_string(preview->Y), "click", "1"});
     WaitForWindow(x.Display(), *editor, "^Vorschau$");
     CloseWithEscape(*editor, "^Vorschau$");
+    PressKeys(x.Display(), *editor, main, {"alt+F4"});
+    EXPECT_EQ(editor->WaitForExit(20s), 0);
+}
+
+// F1's help page through Qt and xdg-open, both fakes that record what they are asked: no
+// program for HTML pages is told, one gets the page.
+TEST_F(EditorOnGnome, HelpGoesToTheDesktopsProgramOrSaysThereIsNone) {
+    std::filesystem::create_directories(config.file("Velm-Software/Vistrel"));
+    config.write("Velm-Software/Vistrel/2.0.reg", "\"LogoPause\"=dword:00000001\n"
+                                                  "\"ShowTips\"=dword:00000000\n"
+                                                  "\"ConfirmExit\"=dword:00000000\n");
+    const std::string page = program.write("help/index.html", "<html><body>Inhalt</body></html>");
+    const auto fake = [&](const char* name, const std::string& body) {
+        ::chmod(tools.write(name, "#!/bin/sh\n" + body).c_str(), 0755);
+    };
+    fake("xdg-open", "printf '%s\\n' \"$@\" >> \"" + tools.file("opened") + "\"\n");
+    fake("xdg-mime", "case \"$2\" in\n"
+                     "filetype) echo text/html ;;\n"
+                     "default) [ \"$3\" = text/html ] && cat \"" +
+                         tools.file("handler") +
+                         "\" 2>/dev/null ;;\n"
+                         "esac\nexit 0\n");
+    auto editor = Start(Show("Zwei.vsq", true));
+    const std::string main = "^Vistrel \\[Zwei\\.vsq\\]$";
+    PressKeys(x.Display(), *editor, main, {"F1"});
+    WaitForWindow(x.Display(), *editor, "^Fehler$");
+    CloseWithEscape(*editor, "^Fehler$");
+    EXPECT_FALSE(std::filesystem::exists(tools.file("opened")));
+
+    tools.write("handler", "browser.desktop\n");
+    PressKeys(x.Display(), *editor, main, {"F1"});
+    const std::string url = "file://" + page + "\n";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return std::filesystem::exists(tools.file("opened")) &&
+                   ReadFileBytes(tools.file("opened")) == url;
+        },
+        20s));
+    EXPECT_EQ(VisibleWindows(x.Display(), *editor, "^Fehler$"), 0);
     PressKeys(x.Display(), *editor, main, {"alt+F4"});
     EXPECT_EQ(editor->WaitForExit(20s), 0);
 }

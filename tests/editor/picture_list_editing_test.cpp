@@ -191,7 +191,7 @@ TEST_F(PictureListEditingTest, AddingAsksAboutDuplicatesAndUnknownExtensionsAsTh
     editing.AddFiles({"/b/x.gif"}); // the flags are fresh on every call
     ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_EQ(messages.shown[0].text,
-              "Die Datei \"/b/x.gif\" hat eine Erweiterung (\".gif\"), die keinem Unterstützten "
+              "Die Datei \"/b/x.gif\" hat eine Erweiterung (\".gif\"), die keinem unterstützten "
               "Dateiformat zuzuordnen werden kann.\r\rSoll sie dennoch hinzugefügt werden?");
     EXPECT_EQ(messages.shown[1].text, "Die Datei \"/b/x.gif\" ist schon in der Liste "
                                       "vorhanden.\r\rSoll sie dennoch hinzugefügt werden?");

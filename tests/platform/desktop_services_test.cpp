@@ -2,6 +2,7 @@
 #include "platform/shell_open.h"
 #include "platform/tick_clock.h"
 #include "tests/support/fake_tick_clock.h"
+#include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,48 @@ TEST(ShellOpen, TellsAddressesFromFileNames) {
 TEST(ShellOpen, GoesToTheInstalledServiceOrOpensNothing) {
     {
         testing::RecordingShell shell;
-        shell.answer = false;
+        shell.answer = ShellOpenResult::Refused;
         EXPECT_FALSE(ShellOpen("https://x.example/"));
         EXPECT_EQ(shell.opened, std::vector<std::string>{"https://x.example/"});
     }
     EXPECT_FALSE(ShellOpen("/tmp/nichts.html"));
+}
+
+// Refused stays silent; what no program took is told once for each call, naming the first.
+TEST(ShellOpen, TellsOnceForEachCallWhatNoProgramTook) {
+    const std::vector<std::string> two = {"/b/eins.jpg", "/b/zwei.jpg"};
+    struct Case {
+        ShellOpenResult answer;
+        std::vector<std::string> items;
+        bool opened;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {ShellOpenResult::Opened, two, true, {}},
+        {ShellOpenResult::Refused, two, false, {}},
+        {ShellOpenResult::NoProgram,
+         {"https://www.velm-software.example/"},
+         false,
+         {"Es konnte kein Programm gestartet werden, um "
+          "\"https://www.velm-software.example/\" zu öffnen."}},
+        {ShellOpenResult::NoProgram,
+         two,
+         false,
+         {"Es konnte kein Programm gestartet werden, um \"/b/eins.jpg\" zu öffnen."}},
+    };
+    for (const Case& c : cases) {
+        testing::RecordingShell shell;
+        testing::RecordingMessages messages;
+        shell.answer = c.answer;
+        EXPECT_EQ(ShellOpen(c.items), c.opened);
+        EXPECT_EQ(shell.opened, c.items); // every one is tried
+        std::vector<std::string> told;
+        for (const MessageRequest& box : messages.shown) {
+            EXPECT_EQ(box.type, TMsgDlgType::mtError);
+            told.push_back(box.text);
+        }
+        EXPECT_EQ(told, c.told) << c.items.size();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The Qt timer under a real event loop, what the Qt shell-open service hands on, which
-// help page the help service opens, and the Qt message box's text and answer.
+// help page the help service opens, the Qt message box's text and answer, and the file
+// dialogs' filters.
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
@@ -24,8 +26,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_dialog_listing.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace vistrel {
@@ -145,6 +149,141 @@ TEST(QtShellOpen, OpensOnlyPicturesPlacesAndWebAddresses) {
         EXPECT_EQ(ShellOpenTarget(c.fileOrURL, places).toString().toStdString(), c.target)
             << c.fileOrURL;
     }
+}
+
+// Before Qt starts xdg-open, which fails only after Qt reported success, the desktop is
+// asked whether a program takes it; fake xdg-open and xdg-mime alone on PATH.
+TEST(QtShellOpen, OpensOnlyWhatAProgramOfTheDesktopTakes) {
+    testing::TempDir tools;
+    testing::TempDir files;
+    const std::string page = files.write("help/1.html", "<p>Hilfe</p>");
+    testing::ScopedEnv path("PATH", tools.path().c_str());
+    struct Case {
+        const char* what;
+        bool xdgOpen;
+        const char* xdgMime; // its answers as sh, or nullptr for none on PATH
+        std::string fileOrURL;
+        ShellOpenResult result; // up to Qt's own start
+        std::vector<std::string> asked;
+    };
+    const std::string https = "https://www.velm-software.example/";
+    const char* browser = "[ \"$2\" = default ] && [ \"$3\" = x-scheme-handler/https ] && "
+                          "echo firefox.desktop";
+    const char* htmlNamesNone = "[ \"$2\" = filetype ] && echo 'text/html; charset=utf-8'";
+    const char* htmlNamesOne =
+        "case \"$2 $3\" in filetype*) echo text/html;; 'default text/html') echo b.desktop;; esac";
+    const Case cases[] = {
+        {"no xdg-open", false, browser, https, ShellOpenResult::NoProgram, {}},
+        {"an address without a handler",
+         true,
+         "exit 0",
+         https,
+         ShellOpenResult::NoProgram,
+         {"query default x-scheme-handler/https"}},
+        {"a page of a type without a program",
+         true,
+         htmlNamesNone,
+         page,
+         ShellOpenResult::NoProgram,
+         {"query filetype " + page, "query default text/html"}},
+        {"a page of a type with a program",
+         true,
+         htmlNamesOne,
+         page,
+         ShellOpenResult::Opened,
+         {"query filetype " + page, "query default text/html"}},
+        {"an address with a handler",
+         true,
+         browser,
+         https,
+         ShellOpenResult::Opened,
+         {"query default x-scheme-handler/https"}},
+        {"no xdg-mime to ask", true, nullptr, https, ShellOpenResult::Opened, {}},
+        {"xdg-mime failing",
+         true,
+         "exit 4",
+         https,
+         ShellOpenResult::Opened,
+         {"query default x-scheme-handler/https"}},
+        {"refused by the rule", true, browser, "javascript:alert(1)", ShellOpenResult::Refused, {}},
+    };
+    QtShellOpenService service(files.path().string() + "/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(tools.path());
+        std::filesystem::create_directories(tools.path());
+        const auto program = [&](const char* name, const std::string& body) {
+            const std::string file = tools.write(name, "#!/bin/sh\n" + body + "\n");
+            std::filesystem::permissions(file, std::filesystem::perms(0755));
+        };
+        if (c.xdgOpen) {
+            program("xdg-open", "exit 0");
+        }
+        if (c.xdgMime != nullptr) {
+            program("xdg-mime", "printf '%s\\n' \"$*\" >> \"" + tools.file("asked") + "\"\n" +
+                                    c.xdgMime + "\nexit 0");
+        }
+        const QUrl target = ShellOpenTarget(c.fileOrURL, {HelpPages(files.path().string())});
+        const ShellOpenResult result = target.isEmpty()               ? ShellOpenResult::Refused
+                                       : DesktopHasProgramFor(target) ? ShellOpenResult::Opened
+                                                                      : ShellOpenResult::NoProgram;
+        EXPECT_EQ(result, c.result);
+        std::vector<std::string> asked;
+        if (std::filesystem::exists(tools.file("asked"))) {
+            const QString text =
+                QString::fromStdString(testing::ReadFileBytes(tools.file("asked")));
+            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                asked.push_back(line.toStdString());
+            }
+        }
+        EXPECT_EQ(asked, c.asked);
+        if (c.result != ShellOpenResult::Opened) {
+            EXPECT_EQ(service.Open(c.fileOrURL), c.result); // before Qt is asked
+        }
+    }
+}
+
+// Qt's own dialog: each filter by its description as it stands, names in either case.
+TEST(QtFileDialog, ShowsTheFiltersAsWrittenAndMatchesNamesInEitherCase) {
+    testing::TempDir dir;
+    for (const char* name : {"a.bmp", "B.BMP", "c.Jpeg", "d.jpg", "e.txt", "f.bmp.txt"}) {
+        dir.write(name, "");
+    }
+    std::filesystem::create_directory(dir.file("Ordner"));
+    QFileDialog dialog(nullptr, QStringLiteral("Bilder"), QString::fromStdString(dir.path()));
+    SetUpFileDialog(dialog, "Alle unterstützten Bildformate|*.BMP;*.JPG;*.JPEG|"
+                            "Bitmap (*.BMP)|*.BMP|Jpeg (*.JPG)|*.JPG;*.JPEG|Alle Dateien|*.*");
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.show();
+    EXPECT_EQ(testing::ShownFilters(dialog),
+              (QStringList{"Alle unterstützten Bildformate", "Bitmap (*.BMP)", "Jpeg (*.JPG)",
+                           "Alle Dateien"}));
+    const QStringList listed[] = {
+        {"Ordner", "a.bmp", "B.BMP", "c.Jpeg", "d.jpg"},
+        {"Ordner", "a.bmp", "B.BMP"},
+        {"Ordner", "c.Jpeg", "d.jpg"},
+        {"Ordner", "a.bmp", "B.BMP", "c.Jpeg", "d.jpg", "e.txt", "f.bmp.txt"},
+    };
+    for (int filter = 0; filter < 4; ++filter) {
+        dialog.selectNameFilter(dialog.nameFilters()[filter]);
+        QStringList expected = listed[filter];
+        expected.sort();
+        EXPECT_EQ(testing::ListedNames(dialog, expected), expected) << filter;
+    }
+}
+
+// A help page that no program takes is told once, and not as a missing page.
+TEST(QtHelpService, TellsOnceThatNoProgramOpensThePage) {
+    testing::TempDir dir;
+    dir.write("index.html", "<p>Inhalt</p>");
+    const std::string folder = dir.path().string() + "/";
+    QtHelpService help(folder);
+    testing::RecordingShell shell;
+    shell.answer = ShellOpenResult::NoProgram;
+    testing::RecordingMessages messages;
+    EXPECT_FALSE(help.ShowHelp(HelpContents));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, NoProgramText(folder + "index.html"));
 }
 
 TEST(QtHelpService, OpensTheContextsPageOrSaysThereIsNone) {

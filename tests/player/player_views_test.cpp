@@ -26,6 +26,7 @@
 #include "tests/engine/fake_picture_loader.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/fake_music_player.h"
+#include "tests/support/file_dialog_listing.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -115,14 +116,23 @@ TEST_F(PlayerViewsTest, ClickingTheInfoPictureShowsItLargeUntilAKey) {
     EXPECT_EQ(LogoForm, nullptr);
 }
 
-TEST(ChooseShowFile, OffersExistingShowFilesOnly) {
+TEST(ChooseShowFile, OffersExistingShowFilesOnlyInEitherCase) {
+    TempDir dir;
+    for (const char* name : {"Urlaub.vsq", "ALT.VSQ", "liesmich.txt"}) {
+        dir.write(name, "");
+    }
     QFileDialog dialog;
     SetUpShowFileDialog(dialog);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Vistrel öffnen"));
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("vsq"));
-    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Vistrel-Dateien (*.vsq)")});
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    dialog.setDirectory(QString::fromStdString(dir.path()));
+    dialog.show();
+    EXPECT_EQ(ShownFilters(dialog), QStringList{QStringLiteral("Vistrel-Dateien (*.vsq)")});
+    EXPECT_EQ(ListedNames(dialog, {"ALT.VSQ", "Urlaub.vsq"}),
+              (QStringList{"ALT.VSQ", "Urlaub.vsq"}));
 }
 
 class PlayerWindowsTest : public PlayerViewsTest {

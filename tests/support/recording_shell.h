@@ -15,10 +15,10 @@ public:
     RecordingShell() { SetShellOpenService(this); }
     ~RecordingShell() override { SetShellOpenService(nullptr); }
 
-    bool Open(const std::string& fileOrURL) override {
+    ShellOpenResult Open(const std::string& fileOrURL) override {
         if (admits && !admits(fileOrURL)) {
             refused.push_back(fileOrURL);
-            return false;
+            return ShellOpenResult::Refused;
         }
         opened.push_back(fileOrURL);
         return answer;
@@ -27,7 +27,7 @@ public:
 
     std::vector<std::string> opened;
     std::vector<OpenablePlace> places;
-    bool answer = true;
+    ShellOpenResult answer = ShellOpenResult::Opened;
     // When set, the rule of what may be opened: the rest goes to refused instead.
     std::function<bool(const std::string&)> admits;
     std::vector<std::string> refused;

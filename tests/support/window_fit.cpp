@@ -6,18 +6,22 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
 
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <typeinfo>
 
@@ -260,6 +264,71 @@ private:
     const QWidget& window_;
 };
 
+// A letter that Alt takes to a control: buttons, group boxes, tabs and menu titles have
+// theirs, a label only with a buddy. Two of them in one window make Alt+letter only move
+// the focus between them, so a clash counts among the visible ones, enabled or not.
+struct Mnemonic {
+    QKeySequence Key;
+    std::string Owner;
+};
+
+void AddMnemonic(std::vector<Mnemonic>& mnemonics, const QString& text, std::string owner) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) {
+        mnemonics.push_back({key, std::move(owner)});
+    }
+}
+
+std::vector<Mnemonic> VisibleMnemonics(const QWidget& window) {
+    std::vector<Mnemonic> mnemonics;
+    for (const QWidget* widget : window.findChildren<const QWidget*>()) {
+        if (widget->window() != &window || !widget->isVisible()) {
+            continue;
+        }
+        if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
+            for (const QAction* menu : bar->actions()) {
+                if (menu->isVisible()) {
+                    AddMnemonic(mnemonics, menu->text(),
+                                "QMenuBar menu \"" + menu->text().toStdString() + "\"");
+                }
+            }
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabVisible(i)) {
+                    AddMnemonic(mnemonics, tabs->tabText(i),
+                                "QTabBar tab \"" + tabs->tabText(i).toStdString() + "\"");
+                }
+            }
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->buddy() != nullptr) {
+                AddMnemonic(mnemonics, label->text(), PathOf(*label, window));
+            }
+        } else if (qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                   qobject_cast<const QGroupBox*>(widget) != nullptr) {
+            AddMnemonic(mnemonics, TextOf(*widget), PathOf(*widget, window));
+        }
+    }
+    return mnemonics;
+}
+
+std::vector<std::string> MnemonicClashes(const QWidget& window) {
+    std::map<QString, std::vector<std::string>> owners;
+    for (const Mnemonic& m : VisibleMnemonics(window)) {
+        owners[m.Key.toString(QKeySequence::PortableText)].push_back(m.Owner);
+    }
+    std::vector<std::string> findings;
+    for (const auto& [key, sharing] : owners) {
+        if (sharing.size() > 1) {
+            std::string finding = key.toStdString() + " is shared by";
+            for (size_t i = 0; i < sharing.size(); ++i) {
+                finding += (i == 0 ? " " : " and ") + sharing[i];
+            }
+            findings.push_back(finding);
+        }
+    }
+    return findings;
+}
+
 } // namespace
 
 std::vector<std::string> WindowFitFindings(QWidget& window) {
@@ -278,10 +347,12 @@ std::vector<std::string> WindowFitFindings(QWidget& window) {
     QCoreApplication::processEvents();
     Walk walk(window);
     walk.Container(window);
+    const std::vector<std::string> clashes = MnemonicClashes(window);
     if (wasHidden) {
         window.hide();
     }
     findings.insert(findings.end(), walk.Findings.begin(), walk.Findings.end());
+    findings.insert(findings.end(), clashes.begin(), clashes.end());
     return findings;
 }
 

@@ -12,6 +12,8 @@
 //   more room than its control gives: the mnemonic '&' is not counted; check indicators,
 //   frames and margins are measured through the style; a word-wrapped label is measured
 //   wrapped at its own width; a spin box must show its widest value;
+// - two visible controls share a mnemonic (Alt and a letter): buttons, group boxes, tabs,
+//   menu titles and the labels that have a buddy;
 // - Liberation Sans is not installed (fonts-liberation2), so every Arial text would be
 //   measured in a stand-in.
 //

@@ -6,13 +6,16 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,24 @@ struct FitCase {
     std::function<void(QWidget&)> build;
     const char* finding; // a part of the one finding, or nullptr when the window fits
 };
+
+// Each case's window, shown and walked: its one finding, or none.
+void CheckEach(std::span<const FitCase> cases) {
+    for (const FitCase& c : cases) {
+        QDialog window;
+        window.setFixedSize(200, 120);
+        c.build(window);
+        const std::vector<std::string> findings = WindowFitFindings(window);
+        if (c.finding == nullptr) {
+            EXPECT_TRUE(findings.empty()) << c.what << ": " << WindowFits(window).message();
+        } else {
+            EXPECT_EQ(findings.size(), 1u) << c.what << ": " << WindowFits(window).message();
+            const std::string first = findings.empty() ? "" : findings.front();
+            EXPECT_NE(first.find(c.finding), std::string::npos) << c.what << ": " << first;
+        }
+        EXPECT_FALSE(window.isVisible()) << c.what; // hidden again
+    }
+}
 
 TEST(WindowFit, FindsOverlapsCutTextsAndControlsPastTheirParent) {
     const auto wideLabel = [](QWidget& w, const char* name) {
@@ -156,20 +177,38 @@ TEST(WindowFit, FindsOverlapsCutTextsAndControlsPastTheirParent) {
         {"Qt's own dialog among the window's children", [&](QWidget& w) { new QColorDialog(&w); },
          nullptr},
     };
-    for (const FitCase& c : cases) {
-        QDialog window;
-        window.setFixedSize(200, 120);
-        c.build(window);
-        const std::vector<std::string> findings = WindowFitFindings(window);
-        if (c.finding == nullptr) {
-            EXPECT_TRUE(findings.empty()) << c.what << ": " << WindowFits(window).message();
-        } else {
-            EXPECT_EQ(findings.size(), 1u) << c.what << ": " << WindowFits(window).message();
-            const std::string first = findings.empty() ? "" : findings.front();
-            EXPECT_NE(first.find(c.finding), std::string::npos) << c.what << ": " << first;
-        }
-        EXPECT_FALSE(window.isVisible()) << c.what; // hidden again
-    }
+    CheckEach(cases);
+}
+
+TEST(WindowFit, FindsALetterThatTwoVisibleControlsShare) {
+    const FitCase cases[] = {
+        {"a menu title and a button with one letter in either case",
+         [](QWidget& w) {
+             auto* bar = new QMenuBar(&w);
+             bar->addMenu(QStringLiteral("&Hilfe"));
+             bar->setGeometry(0, 0, 200, 24);
+             Sized<QPushButton>(&w, "&hintergrund", QRect(8, 40, 120, 30))->setEnabled(false);
+         },
+         "Alt+H is shared by QMenuBar menu \"&Hilfe\" and QDialog > QPushButton \"&hintergrund\""},
+        {"a label's buddy and a group box",
+         [](QWidget& w) {
+             auto* group = new QGroupBox(QStringLiteral(" &Rahmen "), &w);
+             group->setGeometry(8, 50, 180, 60);
+             auto* edit = new QSpinBox(&w);
+             edit->setGeometry(110, 8, 80, 30);
+             Label(&w, "WidthLabel", "&Rahmenbreite:", QPoint(8, 8))->setBuddy(edit);
+         },
+         "Alt+R is shared by"},
+        {"a label without a buddy, a doubled ampersand and a hidden button",
+         [](QWidget& w) {
+             Label(&w, "Caption", "&Zurück", QPoint(8, 8));
+             Sized<QPushButton>(&w, "Drag&&Drop", QRect(8, 40, 120, 30));
+             Sized<QPushButton>(&w, "&Drucken", QRect(8, 80, 120, 30));
+             Sized<QPushButton>(&w, "&Zurück", QRect(8, 80, 120, 30))->hide();
+         },
+         nullptr},
+    };
+    CheckEach(cases);
 }
 
 TEST(WindowFit, QtsOwnDialogsAreNotWalked) {

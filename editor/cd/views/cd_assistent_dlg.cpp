@@ -233,12 +233,12 @@ int TCDAssistentDlg::BuildPages(int Width) {
                 "auf CD brennen können. Sie können ihn auch dazu benutzen, um einfach Ihre Bilder "
                 "zu sortieren.");
         c.Label("Der Assistent benutzt die Einstellungen, die Sie in der Bilderliste gemacht "
-                "haben. D.h. er bezieht sich auf die Bilder, die mit einem grünen Häcken markiert "
+                "haben. D.h. er bezieht sich auf die Bilder, die mit einem grünen Häkchen markiert "
                 "sind.");
         c.Skip(Gap);
         BackToPicListBtn = c.LabelWithButton(
-            "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie hier:",
-            "BackToPicListBtn", "&Zurück");
+            "Wenn Sie die Bilderliste noch einmal bearbeiten wollen klicken Sie hier:",
+            "BackToPicListBtn", "Z&urück");
         done(c);
     }
     {
@@ -290,11 +290,12 @@ int TCDAssistentDlg::BuildPages(int Width) {
         Layout c = pictured("ConfirmCreateVistrelPage");
         c.Title("Bestätigen");
         CopyGreenPicturesCheck =
-            c.Radio("CopyGreenPicturesCheck", "Bilder mit &grünem Häken kopieren");
+            c.Radio("CopyGreenPicturesCheck", "Bilder mit &grünem Häkchen kopieren");
         CopyAllPicturesCheck = c.Radio("CopyAllPicturesCheck", "Alle Bilder &kopieren");
-        c.Label("Wählen Sie diese Einstellung, wenn möchten, dass alle Bilder inklusive der, die "
-                "Sie als \"nicht anzeigen\" gekennzeichnet haben (rotes Kreuz), kopiert werden.",
-                18);
+        c.Label(
+            "Wählen Sie diese Einstellung, wenn Sie möchten, dass alle Bilder inklusive der, die "
+            "Sie als \"nicht anzeigen\" gekennzeichnet haben (rotes Kreuz), kopiert werden.",
+            18);
         c.Label("Klicken Sie nun auf \"Starten\", wenn jetzt alle benötigten Dateien für die "
                 "Vistrel-CD in das Verzeichnis:");
         ShowDirLabel1 = c.Line("ShowDirLabel1", Qt::AlignHCenter);
@@ -328,7 +329,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
         BlinkLabel1->SetInterval(500);
         c.Put(BlinkLabel1, BlinkLabel1->sizeHint().height());
         BorderLabel1 = Named(new TBorderLabel, "BorderLabel1");
-        BorderLabel1->setText(Text("Die Dateien werden unwideruflich gelöscht!!!"));
+        BorderLabel1->setText(Text("Die Dateien werden unwiderruflich gelöscht!!!"));
         BorderLabel1->setFont(bold);
         QPalette white = BorderLabel1->palette();
         white.setColor(QPalette::WindowText, Qt::white);
@@ -365,7 +366,7 @@ int TCDAssistentDlg::BuildPages(int Width) {
                 CopyPicturesProgressBar, "CopyPicturesProgressBar", &CopyPicturesFileProgressBar,
                 "CopyPicturesFileProgressBar");
     workingPage("DeleteFilesWorkingPage",
-                "Die Bilder die mit dem roten Häken markiert sind, werden gelöscht.",
+                "Die Bilder die mit dem roten Häkchen markiert sind, werden gelöscht.",
                 TFileAnimate::Clip::DeleteFile, DeleteFilesAnimate, "DeleteFilesAnimate",
                 DeleteFilesProgressBar, "DeleteFilesProgressBar", nullptr, nullptr);
 

@@ -7,7 +7,6 @@
 
 #include "engine/views/centre_on_screen.h"
 #include "platform/help_service.h"
-#include "platform/message_service.h"
 #include "platform/qt/context_help.h"
 
 namespace vistrel {
@@ -18,9 +17,7 @@ void EnableDialogHelp(QWidget& window, std::function<int()> Fallback) {
         if (context == 0 && Fallback) {
             context = Fallback();
         }
-        if (context == 0 || !ShowHelp(context)) {
-            ShowMessage(NoHelpText);
-        }
+        ShowPageHelp(context); // a missing page or program the help service tells itself
     });
     window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }

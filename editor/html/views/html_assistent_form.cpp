@@ -29,6 +29,7 @@
 
 #include "editor/dialog_filters.h"
 #include "editor/html/jpeg_compression.h"
+#include "editor/html/views/color_picker_glyph.h"
 #include "editor/html/views/dialog_layout.h"
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/jpeg_compress_prefs_form.h"
@@ -36,7 +37,6 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "editor/small_editor.h"
 #include "editor/views/editor_form.h"
-#include "editor/views/show_file_dialogs.h"
 #include "engine/pictures/file_copy.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
@@ -46,6 +46,7 @@
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/qt/context_help.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_timer.h"
 
 namespace vistrel {
@@ -197,10 +198,10 @@ void THTMLAssistent::BuildPages() {
         content->addStretch(1);
         auto* back = new QHBoxLayout;
         back->addWidget(Paragraph(QStringLiteral(
-                            "Wenn Sie die Bilderliste nocheinmal bearbeiten wollen klicken Sie "
+                            "Wenn Sie die Bilderliste noch einmal bearbeiten wollen klicken Sie "
                             "hier:")),
                         1);
-        back->addWidget(Named(new QPushButton(QStringLiteral("&Zurück")), "BackToPicListBtn"));
+        back->addWidget(Named(new QPushButton(QStringLiteral("Z&urück")), "BackToPicListBtn"));
         content->addLayout(back);
         content->addWidget(
             Named(new QPushButton(QStringLiteral("HTML-Einstellungen &laden")), "LoadPresetBtn"), 0,
@@ -228,11 +229,10 @@ void THTMLAssistent::BuildPages() {
 
         auto* colors = new QGridLayout;
         const char* colorLabels[] = {"&Hintergrundfarbe:", "&Textfarbe:", "&Linkfarbe:",
-                                     "Linkfarbe (&Klick):", "Linkfarbe (&alt):"};
+                                     "Linkfarbe (&Klick):", "L&inkfarbe (alt):"};
         for (int i = 0; i < 5; ++i) {
             auto* edit = Named(new QLineEdit(QStringLiteral("#000000")), kColorEdits[i]);
-            edit->addAction(style()->standardIcon(QStyle::SP_DialogResetButton),
-                            QLineEdit::TrailingPosition)
+            edit->addAction(ColorPickerIcon(), QLineEdit::TrailingPosition)
                 ->setObjectName(QStringLiteral("picker"));
             colors->addWidget(Label(QString::fromUtf8(colorLabels[i]), edit), i, 0);
             colors->addWidget(edit, i, 1);
@@ -292,7 +292,7 @@ void THTMLAssistent::BuildPages() {
                                "ShowDescriptionCheck"),
                          7, 0, 1, 3);
         index->addWidget(
-            Named(new QCheckBox(QStringLiteral("Trennstriche &zwischen jedem Seitenteil einfügen")),
+            Named(new QCheckBox(QStringLiteral("Trennstriche zw&ischen jedem Seitenteil einfügen")),
                   "TabDeviderCheck"),
             8, 0, 1, 3);
         index->setRowStretch(9, 1);
@@ -316,7 +316,7 @@ void THTMLAssistent::BuildPages() {
                                   "PicShowDescriptionCheck"),
                             4, 0, 1, 3);
         pictures->addWidget(
-            Named(new QCheckBox(QStringLiteral("Trennstriche &zwischen jedem Seitenteil einfügen")),
+            Named(new QCheckBox(QStringLiteral("Trennstriche zw&ischen jedem Seitenteil einfügen")),
                   "PicDeviderCheck"),
             5, 0, 1, 3);
         pictures->addWidget(Named(new QCheckBox(QStringLiteral("Na&vigationslinks einfügen")),
@@ -340,7 +340,7 @@ void THTMLAssistent::BuildPages() {
         auto* convertCheck = Named(new QRadioButton, "ConvertCheck");
         convertRow->addWidget(convertCheck, 0, Qt::AlignTop);
         auto* convertLabel = Paragraph(QStringLiteral(
-            "&Folgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
+            "F&olgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
         convertLabel->setObjectName(QStringLiteral("ConvertLabel"));
         convertLabel->setBuddy(convertCheck);
         convertLabel->installEventFilter(this);
@@ -362,7 +362,7 @@ void THTMLAssistent::BuildPages() {
         moves->addWidget(Named(new QPushButton(QStringLiteral(">>")), "AddConvertExtBtn"));
         moves->addWidget(Named(new QPushButton(QStringLiteral("<<")), "AddCopyExtBtn"));
         moves->addWidget(Named(new QPushButton(QStringLiteral("A&lle")), "AddAllConvertExtBtn"));
-        moves->addWidget(Named(new QPushButton(QStringLiteral("&Keine")), "DelAllConvertExtBtn"));
+        moves->addWidget(Named(new QPushButton(QStringLiteral("K&eine")), "DelAllConvertExtBtn"));
         moves->addStretch(1);
         lists->addLayout(moves, 1, 1);
         lists->addWidget(convertList, 1, 2);
@@ -399,7 +399,7 @@ void THTMLAssistent::BuildPages() {
             Named(new QRadioButton(QStringLiteral("Zum Veröffentlichen im &Internet/Intranet")),
                   "InternetCheck"));
         content->addWidget(
-            Named(new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen &Festplatte")),
+            Named(new QRadioButton(QStringLiteral("Zum Anschauen auf der lokalen F&estplatte")),
                   "LocalCheck"));
         auto* fileRow = new QGridLayout;
         auto* mainFile = Named(new QLineEdit, "MainFilenameEdit");
@@ -421,7 +421,7 @@ void THTMLAssistent::BuildPages() {
         auto* htmlDir = Named(new QLineEdit, "HTMLDirEdit");
         subDirs->addWidget(Label(QStringLiteral("&Bilder"), picDir, "PicDirLabel"), 0, 0);
         subDirs->addWidget(picDir, 0, 1);
-        subDirs->addWidget(Label(QStringLiteral("&HTML-Seiten"), htmlDir, "HTMLDirLabel"), 1, 0);
+        subDirs->addWidget(Label(QStringLiteral("H&TML-Seiten"), htmlDir, "HTMLDirLabel"), 1, 0);
         subDirs->addWidget(htmlDir, 1, 1);
         auto* subDirsPanel = Holder(subDirs, "SubDirsPanel");
         subDirsPanel->setContentsMargins(20, 0, 0, 0);
@@ -545,8 +545,9 @@ void THTMLAssistent::Wire() {
                         name == "MainDirEdit"
                             ? ChooseFolder(edit->text().toStdString())
                             : ChooseFile("Hintergrundbild", {},
-                                         "Jpeg (*.JPEG)|*.JPEG|GIF (*.GIF)|*.GIF|Portable "
-                                         "Networks Graphics (*.PNG)|*.PNG",
+                                         "Jpeg (*.JPEG)|*.JPEG;*.JPG|GIF (*.GIF)|*.GIF|"
+                                         "Portable Networks Graphics (*.PNG)|*.PNG|"
+                                         "Alle Dateien|*.*",
                                          false);
                     if (!chosen.empty()) {
                         c.TextChanged(name, chosen);
@@ -707,7 +708,7 @@ bool THTMLAssistent::eventFilter(QObject* watched, QEvent* event) {
 std::string THTMLAssistent::ChooseFile(const std::string& Title, const std::string& Folder,
                                        const std::string& Filter, bool Save) {
     QFileDialog dialog(this, QString::fromStdString(Title), QString::fromStdString(Folder));
-    dialog.setNameFilters(QtNameFilters(Filter));
+    SetUpFileDialog(dialog, Filter);
     if (Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("HTMLPreset"));
@@ -721,10 +722,8 @@ std::string THTMLAssistent::ChooseFile(const std::string& Title, const std::stri
 }
 
 std::string THTMLAssistent::ChooseFolder(const std::string& Start) {
-    return QFileDialog::getExistingDirectory(this,
-                                             QStringLiteral("Hauptverzeichnis für die Webseite(n) "
-                                                            "auswählen"),
-                                             QString::fromStdString(Start))
+    return ChooseFolderName(this, QStringLiteral("Hauptverzeichnis für die Webseite(n) auswählen"),
+                            QString::fromStdString(Start))
         .toStdString();
 }
 
@@ -739,8 +738,7 @@ bool THTMLAssistent::PickColor(TColor& Color) {
 }
 
 std::string THTMLAssistent::ChoosePresetToLoad(const std::string& Folder) {
-    return ChooseFile("HTML-Einstellungungen laden", Folder, "HTML-Einstellungen|*.HTMLPreset",
-                      false);
+    return ChooseFile("HTML-Einstellungen laden", Folder, "HTML-Einstellungen|*.HTMLPreset", false);
 }
 
 std::string THTMLAssistent::ChoosePresetToSave(const std::string& Folder) {

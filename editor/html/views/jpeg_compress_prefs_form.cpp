@@ -72,7 +72,7 @@ TJPEGCompressPrefsForm::TJPEGCompressPrefsForm(TJPEGCompressPrefsController& Con
     ButtonPanel = Named(new QWidget(this), "ButtonPanel");
     OKBtn = Named(new QPushButton(QStringLiteral("&OK"), ButtonPanel), "OKBtn");
     OKBtn->setDefault(true);
-    CancelBtn = Named(new QPushButton(QStringLiteral("&Abbrechen"), ButtonPanel), "CancelBtn");
+    CancelBtn = Named(new QPushButton(QStringLiteral("A&bbrechen"), ButtonPanel), "CancelBtn");
 
     LayOut();
 

@@ -27,8 +27,8 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
     NavCenterCheck->setObjectName(QStringLiteral("NavCenterCheck"));
     outer->addWidget(NavCenterCheck);
     auto* note = new QLabel(QStringLiteral(
-        "Achtung: das \"%s\"-Zeichen ist Platzhalter für den Dateinamem/Internetadresse und darf "
-        "weder fehlen noch doppelt vorkommen. Das \"%\"-Zeichen darf nicht nocheinmal auftauchen. "
+        "Achtung: das \"%s\"-Zeichen ist Platzhalter für den Dateinamen/Internetadresse und darf "
+        "weder fehlen noch doppelt vorkommen. Das \"%\"-Zeichen darf nicht noch einmal auftauchen. "
         "Wenn Sie das \"%\"-Zeichen verwenden möchten, dann schreiben Sie \"%%\". Beispiel: "
         "[<A HREF=\"%s\">Voriges Bild</A>]"));
     note->setTextFormat(Qt::PlainText);

@@ -77,7 +77,7 @@ TThumbNailSizeDlg::TThumbNailSizeDlg(THTMLAssistentController& Wizard, QWidget* 
         "Hier stellen Sie ein, wie sehr die Vorschaubilder (Thumbnails) komprimiert werden "
         "sollen. Je stärker die Kompression ist, desto schlechter ist die Bildqualität, dafür "
         "ist die Ladezeit wesentlich geringer. Wenn Sie also vorhaben, die Seite im Internet zu "
-        "veröffentlich, sollten Sie auf möglichst kurze Ladezeiten achten."));
+        "veröffentlichen, sollten Sie auf möglichst kurze Ladezeiten achten."));
     text->setWordWrap(true);
     compressionRows->addWidget(text);
     SetupCompressionBtn = Named(new QPushButton(QStringLiteral("&Kompression einstellen....")),

@@ -62,7 +62,9 @@ TEST(CDFolder, BuildsReportsAndStopsAsTheSummaryTableSays) {
          0,
          3,
          401,
-         {"wurde erfolgreich abgeschlossen.\r\rSie können nun", "(z. B. Brasero oder K3b)"},
+         {"wurde erfolgreich abgeschlossen.\r\rSie können nun", "(z. B. Brasero oder K3b)",
+          "Die Dateien Autorun.inf und autorun.sh müssen im Hauptverzeichnis",
+          "in den Dateien Autorun.inf und autorun.sh anpassen.\r\rViel Spaß"},
          {"Pictures/a.png", "Pictures/a_.png", "Pictures/b.png", "Pictures/Ferien.vsq",
           "Player/VistrelPlayer", "Player/Vistrel.jpg", "Player/VistrelPlayer.ini", "Autorun.inf",
           "autorun.sh"},
@@ -195,6 +197,7 @@ TEST(CDFolder, BuildsReportsAndStopsAsTheSummaryTableSays) {
             EXPECT_NE(last.text.find(part), std::string::npos)
                 << last.text << "\n  lacks: " << part;
         }
+        EXPECT_EQ(last.text.find("Hilfe"), std::string::npos) << last.text; // none to send to
         for (const std::string& name : c.made) {
             EXPECT_TRUE(fs::exists(w.InD(name))) << name;
         }

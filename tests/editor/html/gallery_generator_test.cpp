@@ -195,7 +195,7 @@ TEST_F(Gallery, RefusedSettingsStopTheRunBeforeAnythingIsWritten) {
     preset.MainDir = "c:\\html-vistrel\\";
     EXPECT_FALSE(Run().Completed);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Verzeichnis \"c:\\html-vistrel\" konnt nicht erstellt "
+    EXPECT_EQ(messages.shown[0].text, "Verzeichnis \"c:\\html-vistrel\" konnte nicht erstellt "
                                       "werden. Die Erstellung der Webseite(n) wird abgebrochen.");
 }
 

@@ -1,7 +1,7 @@
 // The real main window offscreen with the windows its items open: the logo and the tip at
 // the first activation, each item of the options and help menus and their tool buttons,
 // the wallpaper of the current picture, the show's info button, the full-size window and
-// the print window of the selected picture.
+// the print window of the selected picture; the box when no program opens a page or picture.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +27,7 @@
 #include "editor/views/v3_ad_form.h"
 #include "editor/views/win_background_setup_dlg.h"
 #include "engine/document/document.h"
+#include "engine/maker_site.h"
 #include "engine/settings/settings.h"
 #include "engine/tools/measurement_units.h"
 #include "engine/views/image_control.h"
@@ -167,6 +168,23 @@ TEST_F(MainWindowItems, EachItemOpensItsWindow) {
     EXPECT_TRUE(form->Controller().ShowTips);
     EXPECT_EQ(opened, 7);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Nothing of the desktop opens a web page or a picture: each command says so once.
+TEST_F(MainWindowItems, WhatNoProgramOpensIsToldOnceForEachCommand) {
+    ShowActive();
+    OpenShow();
+    shell.answer = ShellOpenResult::NoProgram;
+    form->VelmSoftwareWebseite1->trigger();
+    form->MarkAllPics->trigger();
+    form->StartApp1->trigger();
+    EXPECT_EQ(shell.opened.size(), 3u);
+    std::vector<std::string> told;
+    for (const MessageRequest& box : messages.shown) {
+        told.push_back(box.text);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{NoProgramText(MakerSiteURL),
+                                              NoProgramText(program.file("bild0.bmp"))}));
 }
 
 TEST_F(MainWindowItems, TheCurrentPictureBecomesTheWallpaper) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "editor/views/slyde_options_dlg.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
+#include "tests/support/file_dialog_listing.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/recording_messages.h"
@@ -254,6 +256,12 @@ TEST_F(OptionDialogs, ShowSettingsLandInTheDocumentByOKAndOnlyByOK) {
 TEST_F(OptionDialogs, TheMusicButtonChoosesAFileOfAnyCase) {
     testing::TempDir dir;
     const std::string song = dir.write("Lied.wav", "RIFF");
+    const QStringList playable = {"Lied.wav", "a.MID",  "b.rmi", "c.Mp3",
+                                  "d.ogg",    "e.FLAC", "f.opus"};
+    for (const QString& name : playable) {
+        dir.write(name.toStdString(), "");
+    }
+    dir.write("notiz.txt", "");
     TSlydeOptionsDlg dialog;
     TVistrel document;
     document.PlayMusic = true;
@@ -267,9 +275,12 @@ TEST_F(OptionDialogs, TheMusicButtonChoosesAFileOfAnyCase) {
                 ASSERT_NE(files, nullptr);
                 EXPECT_EQ(files->windowTitle(), QStringLiteral("Musikdatei auswählen"));
                 EXPECT_EQ(files->directory().absolutePath().toStdString(), dir.path().string());
-                ASSERT_EQ(files->nameFilters().size(), 4);
-                EXPECT_TRUE(files->nameFilters()[0].contains(QStringLiteral("*.[wW][aA][vV]")))
-                    << files->nameFilters()[0].toStdString();
+                EXPECT_EQ(testing::ShownFilters(*files),
+                          (QStringList{"unterstützte Sounddateien", "Mididateien", "Wavedateien",
+                                       "Alle Dateien"}));
+                QStringList sorted = playable;
+                sorted.sort();
+                EXPECT_EQ(testing::ListedNames(*files, sorted), sorted);
                 files->selectFile(QString::fromStdString(song));
                 static_cast<QDialog*>(files)->accept();
                 chosen = true;

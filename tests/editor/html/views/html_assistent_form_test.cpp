@@ -6,17 +6,23 @@
 #include "editor/html/views/thumbnail_size_form.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
+#include "platform/qt/qt_help_service.h"
 #include "tests/editor/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
+#include "tests/support/file_dialog_listing.h"
+#include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +30,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -54,11 +61,14 @@ public:
     TCompressionWord newCompression = 0;
     std::string presetToLoad;
     std::string presetToSave;
+    bool qtFileDialogs = false;
 
 protected:
-    std::string ChooseFile(const std::string& Title, const std::string&, const std::string&,
-                           bool Save) override {
-        (void)Title;
+    std::string ChooseFile(const std::string& Title, const std::string& Folder,
+                           const std::string& Filter, bool Save) override {
+        if (qtFileDialogs) {
+            return THTMLAssistent::ChooseFile(Title, Folder, Filter, Save);
+        }
         return Save ? presetToSave : presetToLoad;
     }
     bool EditCompression(TCompressionWord& Compression) override {
@@ -280,6 +290,33 @@ TEST_F(Wizard, ColourEditsTakeOnlyHTMLColours) {
     EXPECT_EQ(wizard->Controller().FPreset.TextColor, RGBColor(255, 0, 255));
 }
 
+// Each colour edit's picker shows a colour glyph of our own, not a style's icon that
+// means something else.
+TEST_F(Wizard, ThePickersShowAColourGlyph) {
+    Open();
+    const QImage reset =
+        wizard->style()->standardIcon(QStyle::SP_DialogResetButton).pixmap(16, 16).toImage();
+    for (const char* name :
+         {"BGColorEdit", "TextColorEdit", "LinkColorEdit", "ALinkColorEdit", "VLinkColorEdit"}) {
+        const QImage glyph = Child<QLineEdit>(*wizard, name)
+                                 ->findChild<QAction*>(QStringLiteral("picker"))
+                                 ->icon()
+                                 .pixmap(16, 16)
+                                 .toImage();
+        bool red = false, green = false, blue = false;
+        for (int y = 0; y < glyph.height(); ++y) {
+            for (int x = 0; x < glyph.width(); ++x) {
+                const QColor c = glyph.pixelColor(x, y);
+                red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+                green = green || (c.green() > 140 && c.red() < 80 && c.blue() < 80);
+                blue = blue || (c.blue() > 180 && c.red() < 80 && c.green() < 120);
+            }
+        }
+        EXPECT_TRUE(red && green && blue) << name;
+        EXPECT_NE(glyph, reset) << name;
+    }
+}
+
 TEST_F(Wizard, ExtensionMovesKeepTheListsSortedAndTheFieldsEqual) {
     Open();
     Page(2);
@@ -421,6 +458,84 @@ TEST_F(Wizard, F1OpensTheHelpOfTheControl) {
     Child<QLineEdit>(*wizard, "MainDirEdit")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(help.contexts, std::vector<int>{731});
+}
+
+// No program for the help page nor for the gallery: one box for each command.
+TEST_F(Wizard, WhatNoProgramOpensIsToldOnceForEachCommand) {
+    dir.write("help/1100.html", "<p>Breite</p>");
+    QtHelpService help(dir.path().string() + "/help/");
+    SetHelpService(&help);
+    shell.answer = ShellOpenResult::NoProgram;
+    Open();
+    {
+        TThumbNailSizeDlg thumbs(wizard->Controller());
+        thumbs.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&thumbs));
+        thumbs.ThumbNailWidthEdit->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    }
+    SetHelpService(nullptr);
+    TGalleryResult result;
+    result.Completed = true;
+    result.OverviewPage = dir.file("out/index.htm");
+    THTMLExitDlg exit(result);
+    exit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+    QTest::mouseClick(exit.StartBrowserBtn, Qt::LeftButton);
+    std::vector<std::string> told;
+    for (const MessageRequest& box : messages.shown) {
+        told.push_back(box.text);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{NoProgramText(dir.file("help/1100.html")),
+                                              NoProgramText(result.FirstPage())}));
+}
+
+// Qt's own dialogs, with the filters as written: the background picture's lists .jpg
+// files under "Jpeg (*.JPEG)" and has every file besides; the presets' in either case.
+TEST_F(Wizard, TheFileDialogsListWhatTheirFiltersName) {
+    TempDir files;
+    for (const char* name : {"a.jpg", "b.JPEG", "c.gif", "d.png", "e.txt", "f.HTMLPreset"}) {
+        files.write(name, "");
+    }
+    struct Case {
+        const char* opener; // a button, or the line edit whose browse action opens it
+        QString title;
+        QStringList filters;
+        QStringList firstListed;
+    };
+    const Case cases[] = {
+        {"BGPicEdit",
+         "Hintergrundbild",
+         {"Jpeg (*.JPEG)", "GIF (*.GIF)", "Portable Networks Graphics (*.PNG)", "Alle Dateien"},
+         {"a.jpg", "b.JPEG"}},
+        {"LoadPresetBtn", "HTML-Einstellungen laden", {"HTML-Einstellungen"}, {"f.HTMLPreset"}},
+    };
+    Open().qtFileDialogs = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        bool shown = false;
+        testing::WhenModal(
+            [&](QWidget& modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                ASSERT_NE(dialog, nullptr);
+                shown = true;
+                EXPECT_EQ(dialog->windowTitle(), c.title);
+                EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+                EXPECT_EQ(testing::ShownFilters(*dialog), c.filters);
+                dialog->setDirectory(QString::fromStdString(files.path()));
+                EXPECT_EQ(testing::ListedNames(*dialog, c.firstListed), c.firstListed);
+                dialog->reject();
+            },
+            wizard.get());
+        if (std::string(c.opener) == "BGPicEdit") {
+            Page(1, 1);
+            Child<QLineEdit>(*wizard, c.opener)->findChild<QAction*>("browse")->trigger();
+        } else {
+            Page(0);
+            Click(c.opener);
+        }
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(Wizard, TheThumbnailDialogOffersItsSizesAndKeepsTheCompressionAtOnce) {
