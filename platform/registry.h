@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vistrel {
@@ -22,6 +23,12 @@ public:
 };
 
 enum class TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
+
+// One value to write: a number as WriteInteger writes it, or a text as WriteString does.
+struct TRegistryValue {
+    std::string Name;
+    std::variant<int32_t, std::string> Data;
+};
 
 // The store file of a key below "\Software"; empty when the key has no such form (another
 // root branch, an empty, "." or ".." part, a '/') or no home folder is known.
@@ -51,10 +58,12 @@ public:
     void WriteInteger(const std::string& name, int32_t value);
     void WriteString(const std::string& name, const std::string& value);
     void WriteBool(const std::string& name, bool value);
+    // Writes the values in their order as the writes above do, with one rewrite of the file;
+    // raises ERegistryException when the file cannot be written, and then nothing changed.
+    void WriteValues(const std::vector<TRegistryValue>& values);
 
 private:
     size_t FindValue(const std::string& name) const;
-    void WriteValueLine(const std::string& name, std::string line);
 
     std::string fileName_;
     std::vector<std::string> lines_;

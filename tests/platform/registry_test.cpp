@@ -126,6 +126,24 @@ TEST_F(Registry, WritesReplaceInPlaceAndKeepUnknownLines) {
     EXPECT_EQ(again.GetDataType("Blob"), TRegDataType::rdBinary);
 }
 
+TEST_F(Registry, SeveralValuesWriteAsOneByOne) {
+    const std::string start = "\"TipNr\"=\"wrong type\"\n; a note\n\n";
+    dir.write("Velm-Software/Vistrel/single.reg", start);
+    dir.write("Velm-Software/Vistrel/together.reg", start);
+    TRegistry single;
+    ASSERT_TRUE(single.OpenKey("\\Software\\Velm-Software\\Vistrel\\single", false));
+    single.WriteInteger("tipnr", 7);
+    single.WriteString("Path", "a\"b");
+    single.WriteBool("ShowTips", true);
+    single.WriteInteger("TipNr", -1);
+    TRegistry together;
+    ASSERT_TRUE(together.OpenKey("\\Software\\Velm-Software\\Vistrel\\together", false));
+    together.WriteValues({{"tipnr", 7}, {"Path", "a\"b"}, {"ShowTips", 1}, {"TipNr", -1}});
+    EXPECT_EQ(ReadFileBytes(together.FileName()), ReadFileBytes(single.FileName()));
+    EXPECT_EQ(together.ReadInteger("tipNR"), -1);
+    EXPECT_EQ(together.ReadString("Path"), "a\"b");
+}
+
 TEST_F(Registry, AFailedWriteThrowsAndChangesNothing) {
     WriteStore("\"A\"=dword:00000001\n");
     TRegistry registry;
@@ -133,6 +151,7 @@ TEST_F(Registry, AFailedWriteThrowsAndChangesNothing) {
     fs::permissions(StoreFile(), fs::perms(0444));
     EXPECT_THROW(registry.WriteInteger("A", 2), ERegistryException);
     EXPECT_THROW(registry.WriteInteger("B", 2), ERegistryException);
+    EXPECT_THROW(registry.WriteValues({{"A", 3}, {"B", "x"}}), ERegistryException);
     EXPECT_EQ(registry.ReadInteger("A"), 1);
     EXPECT_FALSE(registry.ValueExists("B"));
     EXPECT_EQ(ReadFileBytes(StoreFile()), "\"A\"=dword:00000001\n");
