@@ -99,7 +99,7 @@ Reading Read(const TRegistry& registry, const std::string& name) {
 // The names the lines start with, taken plainly between the first two quotes, and some the
 // editor uses. Bounded, since every lookup parses every line.
 std::vector<std::string> NamesOf(std::string_view text) {
-    constexpr size_t MaxNames = 12;
+    constexpr size_t MaxNames = 8;
     std::vector<std::string> names = {"ConfirmExit", "StdPause", "TipNr"};
     while (!text.empty() && names.size() < MaxNames) {
         const size_t end = text.find('\n');

@@ -128,11 +128,11 @@ std::optional<ValueLine> ParseValueLine(std::string_view line) {
     return value;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines, bool crlf) {
     std::string out;
     for (const auto& line : lines) {
         out += line;
-        out += '\n';
+        out += crlf ? "\r\n" : "\n";
     }
     return out;
 }
@@ -227,7 +227,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     }
     try {
         if (auto bytes = ReadFileContents(fileName)) {
-            lines_ = SplitLines(*bytes);
+            lines_ = SplitLines(*bytes, &crlf_);
         } else {
             if (!canCreate) {
                 return false;
@@ -239,7 +239,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                 keyName.insert(0, "\\");
             }
             lines_ = {std::string(ExportHeader), "", "[HKEY_CURRENT_USER" + keyName + "]"};
-            WriteFileAtomically(fileName, JoinLines(lines_));
+            crlf_ = false;
+            WriteFileAtomically(fileName, JoinLines(lines_, crlf_));
         }
     } catch (const EInOutError&) {
         lines_.clear();
@@ -252,6 +253,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 void TRegistry::CloseKey() {
     fileName_.clear();
     lines_.clear();
+    crlf_ = false;
 }
 
 size_t TRegistry::FindValue(const std::string& name) const {
@@ -317,7 +319,7 @@ void TRegistry::WriteValues(const std::vector<TRegistryValue>& values) {
         PutValueLine(lines, value);
     }
     try {
-        WriteFileAtomically(fileName_, JoinLines(lines));
+        WriteFileAtomically(fileName_, JoinLines(lines, crlf_));
     } catch (const EInOutError& e) {
         throw ERegistryException("Fehler beim Schreiben der Daten für " + NamesOf(values) + ": " +
                                  e.Message);

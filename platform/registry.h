@@ -4,8 +4,8 @@
 // value per line as a registry export writes it:
 //   "Name"=dword:00000001
 //   "Name"="text with \" and \\"
-// Lines it does not understand are kept. Every write replaces the file atomically, so each
-// stands on its own as a registry write does.
+// Lines it does not understand are kept, and so are CR LF line ends. Every write replaces the
+// file atomically, so each stands on its own as a registry write does.
 
 #include "platform/exceptions.h"
 
@@ -67,6 +67,8 @@ private:
 
     std::string fileName_;
     std::vector<std::string> lines_;
+    // Whether the file's lines end in CR LF: a rewrite keeps them.
+    bool crlf_ = false;
 };
 
 } // namespace vistrel

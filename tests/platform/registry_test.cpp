@@ -126,6 +126,21 @@ TEST_F(Registry, WritesReplaceInPlaceAndKeepUnknownLines) {
     EXPECT_EQ(again.GetDataType("Blob"), TRegDataType::rdBinary);
 }
 
+// A file with CR LF line ends keeps them: a line whose data ends in a carriage return
+// before them stays no number.
+TEST_F(Registry, ARewriteKeepsCrLfLineEnds) {
+    WriteStore("\"A\"=dword:00000001\r\r\n; note\r\n");
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(Key, false));
+    EXPECT_EQ(registry.GetDataType("A"), TRegDataType::rdUnknown);
+    registry.WriteInteger("B", 2);
+    EXPECT_EQ(ReadFileBytes(StoreFile()),
+              "\"A\"=dword:00000001\r\r\n; note\r\n\"B\"=dword:00000002\r\n");
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey(Key, false));
+    EXPECT_EQ(again.GetDataType("A"), TRegDataType::rdUnknown);
+}
+
 TEST_F(Registry, SeveralValuesWriteAsOneByOne) {
     const std::string start = "\"TipNr\"=\"wrong type\"\n; a note\n\n";
     dir.write("Velm-Software/Vistrel/single.reg", start);
