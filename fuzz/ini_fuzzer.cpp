@@ -2,6 +2,7 @@
 // must read back, leave every other key as it read before and the file as it was when it is
 // refused; several keys written together must give the file that writing them one by one
 // gives.
+#include "fuzz/corpus_files.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/ini_file.h"
 #include "platform/text_encoding.h"
@@ -9,8 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,11 +24,6 @@ void Check(bool condition, const char* what) {
         std::fprintf(stderr, "ini_fuzzer: %s\n", what);
         std::abort();
     }
-}
-
-std::string ReadBack(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string_view Trim(std::string_view s) {
@@ -123,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         refused = true;
     }
     if (refused) {
-        Check(ReadBack(batch.FileName()) == bytes, "a refused write changed the file");
+        Check(ReadCorpusFile(batch.FileName()) == bytes, "a refused write changed the file");
         return 0;
     }
     for (const auto& [ident, value] : writes) {
@@ -133,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(false, "a key written together is refused on its own");
         }
     }
-    Check(ReadBack(batch.FileName()) == ReadBack(ini.FileName()),
+    Check(ReadCorpusFile(batch.FileName()) == ReadCorpusFile(ini.FileName()),
           "keys written together give another file than one by one");
 
     for (size_t i = 0; i < keys.size(); ++i) {

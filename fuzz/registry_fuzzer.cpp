@@ -5,6 +5,7 @@
 // the file that writing them one by one gives.
 #include "engine/settings/program_settings_store.h"
 #include "engine/settings/settings.h"
+#include "fuzz/corpus_files.h"
 #include "platform/registry.h"
 #include "platform/text_encoding.h"
 
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -53,18 +52,10 @@ struct Store {
     }
     // The file of the key "\Software\Velm-Software\Vistrel\<name>".
     std::string Write(const std::string& name, std::string_view bytes) const {
-        const fs::path file = home / "Velm-Software" / "Vistrel" / (name + ".reg");
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        Check(out.good(), "the store file cannot be written");
+        WriteCorpusFile(home / "Velm-Software" / "Vistrel" / (name + ".reg"), std::string(bytes));
         return "\\Software\\Velm-Software\\Vistrel\\" + name;
     }
 };
-
-std::string ReadBack(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // What a value reads as: its type and, for a number or a text, its data.
 struct Reading {
@@ -170,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRegistry together;
     Check(together.OpenKey(store.Write("together", bytes), false), "the key does not open");
     together.WriteValues(writes);
-    Check(ReadBack(together.FileName()) == ReadBack(single.FileName()),
+    Check(ReadCorpusFile(together.FileName()) == ReadCorpusFile(single.FileName()),
           "values written together give another file than one by one");
 
     TRegistry again;
@@ -195,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckProgramSettings(again);
 
     // Every line of the file is still there, in its order, but the replaced value lines.
-    const std::string after = ReadBack(single.FileName());
+    const std::string after = ReadCorpusFile(single.FileName());
     size_t from = 0;
     std::string_view rest = bytes;
     while (!rest.empty()) {
