@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 
 #include <exception>
+#include <vector>
 
 namespace vistrel {
 
@@ -39,14 +40,16 @@ void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr, const std::string& pr
     Silently([&] {
         TRegistry registry;
         if (registry.OpenKey(ProgramSettingsKey, true)) {
-            Silently([&] { registry.WriteBool("ShowTips", ShowTip); });
-            Silently([&] { registry.WriteInteger("TipNr", StartTipNr); });
+            std::vector<TRegistryValue> values = {{"ShowTips", ShowTip ? 1 : 0},
+                                                  {"TipNr", StartTipNr}};
+            const std::vector<TRegistryValue> settings = ProgramSettingsValues();
+            values.insert(values.end(), settings.begin(), settings.end());
+            registry.WriteValues(values);
         }
     });
-    Silently([] { SaveProgramSettings(); });
     Silently([&] { RegisterFileTypes(programFile, DesktopIcons()); });
-    // In an installed system into the settings store's folder, which saving the program
-    // settings has just made.
+    // In an installed system into the settings store's folder, which writing the store has
+    // just made.
     Silently([] {
         if (const std::string file = PlayerSettingsFileToWrite(); !file.empty()) {
             WritePlayerSettings(file);

@@ -14,9 +14,9 @@ namespace vistrel {
 // its own, then the program settings.
 void LoadTipSettings(bool& ShowTip, int32_t& StartTipNr);
 
-// Writes the tip values (each on its own), the program settings, the file types for
-// programFile and the player's settings file (PlayerSettingsFileToWrite). A part that fails
-// is passed over without a word; the rest still runs.
+// Writes the tip values and the program settings with one rewrite of the store, the file
+// types for programFile and the player's settings file (PlayerSettingsFileToWrite). A part
+// that fails is passed over without a word; the rest still runs.
 void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr,
                          const std::string& programFile = ProgramFileName());
 

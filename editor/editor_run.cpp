@@ -44,8 +44,8 @@ int RunEditor(const Parameters& Params, EditorWindows& Windows, ShowWallpaper& W
         case EditorRoad::Kind::Show:
             return PlayShow(road.FileName, Windows);
         case EditorRoad::Kind::Wallpaper:
-            Wallpaper.ChangeWallpaperFromShow(road.FileName);
-            return EditorExitOK;
+            return Wallpaper.ChangeWallpaperFromShow(road.FileName) ? EditorExitOK
+                                                                    : EditorExitFailed;
         case EditorRoad::Kind::MainWindow:
             Windows.CreateMainWindow(road.FileName);
             Windows.RunMessageLoop();

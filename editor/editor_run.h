@@ -33,7 +33,8 @@ public:
 
 enum EditorExitCode : int {
     EditorExitOK = 0,
-    // Road S's show was missing or did not load, or a road ended with an exception.
+    // Road S's show was missing or did not load, road B set no wallpaper, or a road ended
+    // with an exception.
     EditorExitFailed = 1,
 };
 

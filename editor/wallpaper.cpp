@@ -127,24 +127,25 @@ std::string WallpaperShowMissingText(const std::string& ShowFileName) {
            "Das Hintergrundbild kann deshalb nicht gewechselt werden.";
 }
 
-void ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen) {
+bool ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen) {
     LoadProgramSettings();
     if (!IsExistingFile(ShowFileName)) {
         ShowMessage(WallpaperShowMissingText(ShowFileName));
-        return;
+        return false;
     }
     TVistrel show;
     if (!show.LoadFromFile(ShowFileName)) {
-        return;
+        return false;
     }
     show.SetRandomOrder(true);
     for (int32_t position = 0; position < show.Count(); ++position) {
         const TPicInfoObject* picture = show.GetPicture(show.GetOrder(position));
         if (picture != nullptr && picture->ShowImage &&
             SetPictureAsWallpaper(*picture, ShowFileName, Screen)) {
-            break;
+            return true;
         }
     }
+    return false;
 }
 
 } // namespace vistrel

@@ -41,9 +41,9 @@ bool SetPictureAsWallpaper(const TPicInfoObject& Picture, const std::string& Sho
                            ScreenSize Screen);
 
 // The wallpaper road: loads the program settings and the show, and tries its shown pictures
-// in a fresh random order until one is the wallpaper. A missing show file is told in a
-// message; exceptions of reading the show pass to the caller.
-void ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen);
+// in a fresh random order until one is the wallpaper. True when one is; a missing show file
+// is told in a message; exceptions of reading the show pass to the caller.
+bool ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen);
 
 // "Die Datei "<name>" wurde nicht gefunden!" and a blank line, then "Das Hintergrundbild kann
 // deshalb nicht gewechselt werden."

@@ -10,8 +10,8 @@ class ShowWallpaper {
 public:
     virtual ~ShowWallpaper() = default;
     // Loads the program settings and the show and tries its ticked pictures in shuffled
-    // order until one is the wallpaper; may raise.
-    virtual void ChangeWallpaperFromShow(const std::string& FileName) = 0;
+    // order until one is the wallpaper; true when one is. May raise.
+    virtual bool ChangeWallpaperFromShow(const std::string& FileName) = 0;
 };
 
 } // namespace vistrel

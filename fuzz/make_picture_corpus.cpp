@@ -12,6 +12,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/jpeg_codec.h"
+#include "tests/engine/picture_bombs.h"
 #include "tests/engine/png_fixtures.h"
 #include "tests/platform/bmp_fixture.h"
 #include "tests/platform/ico_fixture.h"
@@ -137,6 +138,7 @@ void MakeIco() {
     Write("entries.ico", BuildICO({indexed, alpha, mono}));
     Write("png.ico", BuildICO({png, indexed}));
     Write("alpha.cur", BuildICO({alpha}, 2));
+    Write("overlong-chunk.ico", BuildICO({testing::PngWithOverlongChunk()}));
 }
 
 void MakeJpeg() {
@@ -202,6 +204,7 @@ void MakePng() {
         Write(f.name, ReadBack(scratch.string()));
     }
     fs::remove(scratch);
+    Write("overlong-chunk.png", testing::PngWithOverlongChunk());
 }
 
 void MakePcx() {

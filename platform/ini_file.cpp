@@ -82,6 +82,33 @@ struct IniText {
         return i;
     }
 
+    // Replaces the key's line in place, or appends the key at the end of its section, or the
+    // section at the end of the text.
+    void Put(std::string_view section, std::string_view ident, std::string_view value) {
+        std::string line = std::string(ident) + "=" + std::string(value);
+        const size_t header = FindSection(section);
+        if (header == lines.size()) {
+            if (!lines.empty() && !Trim(lines.back()).empty()) {
+                lines.emplace_back();
+            }
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(std::move(line));
+            return;
+        }
+        const size_t end = SectionEnd(header);
+        const size_t key = FindKey(header, end, ident);
+        if (key != end) {
+            lines[key] = std::move(line);
+            return;
+        }
+        // After the section's last entry, before the blank lines that end it.
+        size_t at = end;
+        while (at > header + 1 && Trim(lines[at - 1]).empty()) {
+            --at;
+        }
+        lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), std::move(line));
+    }
+
     // The index of the key's line inside [header + 1, end), or end.
     size_t FindKey(size_t header, size_t end, std::string_view ident) const {
         for (size_t i = header + 1; i < end; ++i) {
@@ -149,40 +176,29 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& ident,
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
-    const std::string trimmedSection(Trim(section));
-    const std::string trimmedIdent(Trim(ident));
+    WriteStrings(section, {{ident, value}});
+}
+
+void TIniFile::WriteStrings(const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
+    const std::string_view trimmedSection = Trim(section);
     // Names that would not read back as the same section and key, and values that would
     // break the line, are refused rather than written into a different place.
-    if (trimmedSection.empty() || trimmedSection.find(']') != std::string::npos ||
-        HasLineBreak(section) || trimmedIdent.empty() || ident.find('=') != std::string::npos ||
-        HasLineBreak(ident) || HasLineBreak(value) || IniText::SectionOf(trimmedIdent)) {
+    bool refused = trimmedSection.empty() || trimmedSection.find(']') != std::string::npos ||
+                   HasLineBreak(section);
+    for (const auto& [ident, value] : values) {
+        const std::string_view trimmedIdent = Trim(ident);
+        refused = refused || trimmedIdent.empty() || ident.find('=') != std::string::npos ||
+                  HasLineBreak(ident) || HasLineBreak(value) || IniText::SectionOf(trimmedIdent);
+    }
+    if (refused) {
         throw EIniFileException("Ungültiger Eintrag für die INI-Datei \"" + fileName_ + "\".");
     }
     try {
         const auto bytes = ReadFileContents(fileName_, links_);
         IniText text = bytes ? IniText::Parse(*bytes) : IniText{};
-        const std::string line = trimmedIdent + "=" + value;
-
-        const size_t header = text.FindSection(trimmedSection);
-        if (header == text.lines.size()) {
-            if (!text.lines.empty() && !Trim(text.lines.back()).empty()) {
-                text.lines.emplace_back();
-            }
-            text.lines.push_back("[" + trimmedSection + "]");
-            text.lines.push_back(line);
-        } else {
-            const size_t end = text.SectionEnd(header);
-            const size_t key = text.FindKey(header, end, trimmedIdent);
-            if (key != end) {
-                text.lines[key] = line;
-            } else {
-                // After the section's last entry, before the blank lines that end it.
-                size_t at = end;
-                while (at > header + 1 && Trim(text.lines[at - 1]).empty()) {
-                    --at;
-                }
-                text.lines.insert(text.lines.begin() + static_cast<ptrdiff_t>(at), line);
-            }
+        for (const auto& [ident, value] : values) {
+            text.Put(trimmedSection, Trim(ident), value);
         }
         WriteFileAtomically(fileName_, text.Join(), CommitSync::ToDisk, links_);
     } catch (const EInOutError& e) {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vistrel {
 
@@ -44,6 +46,11 @@ public:
                      const std::string& value);
     void WriteInteger(const std::string& section, const std::string& ident, int32_t value);
     void WriteBool(const std::string& section, const std::string& ident, bool value);
+    // Writes the keys and values of one section in their order as WriteString writes each,
+    // with one rewrite of the file; when one is refused or the file cannot be written,
+    // nothing is written.
+    void WriteStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
 
 private:
     std::string fileName_;

@@ -128,11 +128,11 @@ std::optional<ValueLine> ParseValueLine(std::string_view line) {
     return value;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines, bool crlf) {
     std::string out;
     for (const auto& line : lines) {
         out += line;
-        out += '\n';
+        out += crlf ? "\r\n" : "\n";
     }
     return out;
 }
@@ -141,6 +141,47 @@ std::string HexDword(uint32_t value) {
     char digits[9];
     std::snprintf(digits, sizeof digits, "%08x", value);
     return digits;
+}
+
+// The index of the named value's line, or lines.size().
+size_t FindValueLine(const std::vector<std::string>& lines, const std::string& name) {
+    const std::string wanted = UpperCaseAscii(name);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto value = ParseValueLine(lines[i]);
+        if (value && UpperCaseAscii(value->name) == wanted) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+std::string ValueLineOf(const TRegistryValue& value) {
+    if (const int32_t* number = std::get_if<int32_t>(&value.Data)) {
+        return Quote(value.Name) + "=dword:" + HexDword(static_cast<uint32_t>(*number));
+    }
+    return Quote(value.Name) + "=" + Quote(std::get<std::string>(value.Data));
+}
+
+// Replaces the value's line in place, or puts it after the last line that is not blank.
+void PutValueLine(std::vector<std::string>& lines, const TRegistryValue& value) {
+    const size_t at = FindValueLine(lines, value.Name);
+    if (at != lines.size()) {
+        lines[at] = ValueLineOf(value);
+        return;
+    }
+    size_t end = lines.size();
+    while (end > 0 && lines[end - 1].empty()) {
+        --end;
+    }
+    lines.insert(lines.begin() + static_cast<ptrdiff_t>(end), ValueLineOf(value));
+}
+
+std::string NamesOf(const std::vector<TRegistryValue>& values) {
+    std::string names;
+    for (const TRegistryValue& value : values) {
+        names += (names.empty() ? "'" : ", '") + value.Name + "'";
+    }
+    return names;
 }
 
 } // namespace
@@ -186,7 +227,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     }
     try {
         if (auto bytes = ReadFileContents(fileName)) {
-            lines_ = SplitLines(*bytes);
+            lines_ = SplitLines(*bytes, &crlf_);
         } else {
             if (!canCreate) {
                 return false;
@@ -198,7 +239,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
                 keyName.insert(0, "\\");
             }
             lines_ = {std::string(ExportHeader), "", "[HKEY_CURRENT_USER" + keyName + "]"};
-            WriteFileAtomically(fileName, JoinLines(lines_));
+            crlf_ = false;
+            WriteFileAtomically(fileName, JoinLines(lines_, crlf_));
         }
     } catch (const EInOutError&) {
         lines_.clear();
@@ -211,17 +253,11 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 void TRegistry::CloseKey() {
     fileName_.clear();
     lines_.clear();
+    crlf_ = false;
 }
 
 size_t TRegistry::FindValue(const std::string& name) const {
-    const std::string wanted = UpperCaseAscii(name);
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const auto value = ParseValueLine(lines_[i]);
-        if (value && UpperCaseAscii(value->name) == wanted) {
-            return i;
-        }
-    }
-    return lines_.size();
+    return FindValueLine(lines_, name);
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
@@ -262,38 +298,31 @@ bool TRegistry::ReadBool(const std::string& name) const {
 }
 
 void TRegistry::WriteInteger(const std::string& name, int32_t value) {
-    WriteValueLine(name, Quote(name) + "=dword:" + HexDword(static_cast<uint32_t>(value)));
+    WriteValues({{name, value}});
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-    WriteValueLine(name, Quote(name) + "=" + Quote(value));
+    WriteValues({{name, value}});
 }
 
 void TRegistry::WriteBool(const std::string& name, bool value) {
     WriteInteger(name, value ? 1 : 0);
 }
 
-void TRegistry::WriteValueLine(const std::string& name, std::string line) {
+void TRegistry::WriteValues(const std::vector<TRegistryValue>& values) {
     if (fileName_.empty()) {
-        throw ERegistryException("Fehler beim Schreiben der Daten für '" + name +
-                                 "': kein Schlüssel geöffnet");
+        throw ERegistryException("Fehler beim Schreiben der Daten für " + NamesOf(values) +
+                                 ": kein Schlüssel geöffnet");
     }
     std::vector<std::string> lines = lines_;
-    const size_t at = FindValue(name);
-    if (at != lines.size()) {
-        lines[at] = std::move(line);
-    } else {
-        size_t end = lines.size();
-        while (end > 0 && lines[end - 1].empty()) {
-            --end;
-        }
-        lines.insert(lines.begin() + static_cast<ptrdiff_t>(end), std::move(line));
+    for (const TRegistryValue& value : values) {
+        PutValueLine(lines, value);
     }
     try {
-        WriteFileAtomically(fileName_, JoinLines(lines));
+        WriteFileAtomically(fileName_, JoinLines(lines, crlf_));
     } catch (const EInOutError& e) {
-        throw ERegistryException("Fehler beim Schreiben der Daten für '" + name +
-                                 "': " + e.Message);
+        throw ERegistryException("Fehler beim Schreiben der Daten für " + NamesOf(values) + ": " +
+                                 e.Message);
     }
     lines_ = std::move(lines);
 }

@@ -4,13 +4,14 @@
 // value per line as a registry export writes it:
 //   "Name"=dword:00000001
 //   "Name"="text with \" and \\"
-// Lines it does not understand are kept. Every write replaces the file atomically, so each
-// stands on its own as a registry write does.
+// Lines it does not understand are kept, and so are CR LF line ends. Every write replaces the
+// file atomically, so each stands on its own as a registry write does.
 
 #include "platform/exceptions.h"
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vistrel {
@@ -22,6 +23,12 @@ public:
 };
 
 enum class TRegDataType { rdUnknown, rdString, rdInteger, rdBinary };
+
+// One value to write: a number as WriteInteger writes it, or a text as WriteString does.
+struct TRegistryValue {
+    std::string Name;
+    std::variant<int32_t, std::string> Data;
+};
 
 // The store file of a key below "\Software"; empty when the key has no such form (another
 // root branch, an empty, "." or ".." part, a '/') or no home folder is known.
@@ -51,13 +58,17 @@ public:
     void WriteInteger(const std::string& name, int32_t value);
     void WriteString(const std::string& name, const std::string& value);
     void WriteBool(const std::string& name, bool value);
+    // Writes the values in their order as the writes above do, with one rewrite of the file;
+    // raises ERegistryException when the file cannot be written, and then nothing changed.
+    void WriteValues(const std::vector<TRegistryValue>& values);
 
 private:
     size_t FindValue(const std::string& name) const;
-    void WriteValueLine(const std::string& name, std::string line);
 
     std::string fileName_;
     std::vector<std::string> lines_;
+    // Whether the file's lines end in CR LF: a rewrite keeps them.
+    bool crlf_ = false;
 };
 
 } // namespace vistrel

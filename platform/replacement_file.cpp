@@ -83,8 +83,9 @@ void CheckReplaceable(const std::string& target) {
 
 ReplacementFile::ReplacementFile(std::string target, CommitSync sync)
     : target_(std::move(target)), sync_(sync) {
-    const std::filesystem::path path(target_);
-    temporary_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A short name of its own, so that it fits wherever the target's name fits (a name
+    // may have 255 bytes).
+    temporary_ = (std::filesystem::path(target_).parent_path() / ".vistrel-XXXXXX").string();
     const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

@@ -47,7 +47,8 @@ enum class CommitSync { ToDisk, None };
 
 class ReplacementFile {
 public:
-    // Creates the temporary file beside target; raises EInOutError when it cannot.
+    // Creates the temporary file beside target, a hidden one with a short random name;
+    // raises EInOutError when it cannot.
     explicit ReplacementFile(std::string target, CommitSync sync = CommitSync::ToDisk);
     // The file that replaces fileName, or the target of a link there (as links says), once
     // CheckReplaceable allows it; raises EInOutError naming the file that would change.

@@ -18,8 +18,8 @@ ScreenSize PrimaryScreenPixels() {
             static_cast<int32_t>(std::lround(size.height() * ratio))};
 }
 
-void DesktopShowWallpaper::ChangeWallpaperFromShow(const std::string& FileName) {
-    vistrel::ChangeWallpaperFromShow(FileName, PrimaryScreenPixels());
+bool DesktopShowWallpaper::ChangeWallpaperFromShow(const std::string& FileName) {
+    return vistrel::ChangeWallpaperFromShow(FileName, PrimaryScreenPixels());
 }
 
 } // namespace vistrel

@@ -15,7 +15,7 @@ ScreenSize PrimaryScreenPixels();
 // The wallpaper road on this desktop.
 class DesktopShowWallpaper final : public ShowWallpaper {
 public:
-    void ChangeWallpaperFromShow(const std::string& FileName) override;
+    bool ChangeWallpaperFromShow(const std::string& FileName) override;
 };
 
 } // namespace vistrel

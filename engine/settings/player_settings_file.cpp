@@ -6,15 +6,16 @@
 namespace vistrel {
 
 void WritePlayerSettings(const std::string& IniFileName, LinkAtName Links) {
+    const auto flag = [](bool value) { return std::string(value ? "1" : "0"); };
     TIniFile ini(IniFileName, Links);
     try {
-        ini.WriteBool(PlayerSettingsSection, "SmoothScale", SmoothScale);
-        ini.WriteBool(PlayerSettingsSection, "HideMouseCursor", HideMouseCursor);
-        ini.WriteBool(PlayerSettingsSection, "ShowErrorInShow", ShowErrorInShow);
-        ini.WriteInteger(PlayerSettingsSection, "LogoPause", LogoPause);
-        ini.WriteBool(PlayerSettingsSection, "ChooseNewVistrelAfterExit",
-                      ChooseNewVistrelAfterExit);
-        ini.WriteBool(PlayerSettingsSection, "DontShowInfoBtn", DontShowInfoBtn);
+        ini.WriteStrings(PlayerSettingsSection,
+                         {{"SmoothScale", flag(SmoothScale)},
+                          {"HideMouseCursor", flag(HideMouseCursor)},
+                          {"ShowErrorInShow", flag(ShowErrorInShow)},
+                          {"LogoPause", std::to_string(LogoPause)},
+                          {"ChooseNewVistrelAfterExit", flag(ChooseNewVistrelAfterExit)},
+                          {"DontShowInfoBtn", flag(DontShowInfoBtn)}});
     } catch (const EIniFileException&) {
         // a read-only file or a missing folder: the editor carries on without a word
     }

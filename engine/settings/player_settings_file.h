@@ -13,9 +13,9 @@ inline const std::string PlayerSettingsFileName = "VistrelPlayer.ini";
 inline const std::string PlayerSettingsSection = "Player";
 
 // Writes SmoothScale, HideMouseCursor, ShowErrorInShow, LogoPause,
-// ChooseNewVistrelAfterExit and DontShowInfoBtn, in this order, into the file; other
-// sections and keys stay. The first failure ends the writing silently; the keys written
-// before it stay written. A CD folder's file replaces a link at its name (LinkAtName).
+// ChooseNewVistrelAfterExit and DontShowInfoBtn, in this order, into the file with one
+// rewrite of it; other sections and keys stay. A failure leaves the file as it was, silently.
+// A CD folder's file replaces a link at its name (LinkAtName).
 void WritePlayerSettings(const std::string& IniFileName, LinkAtName Links = LinkAtName::Follow);
 
 } // namespace vistrel

@@ -63,21 +63,28 @@ void LoadProgramSettings() {
     }
 }
 
+std::vector<TRegistryValue> ProgramSettingsValues() {
+    std::vector<TRegistryValue> values;
+    values.reserve(ProgramSettings.size());
+    for (const auto& setting : ProgramSettings) {
+        if (bool* const* flag = std::get_if<bool*>(&setting.variable)) {
+            values.push_back({setting.name, **flag ? 1 : 0});
+        } else {
+            values.push_back({setting.name, *std::get<int32_t*>(setting.variable)});
+        }
+    }
+    return values;
+}
+
 void SaveProgramSettings() {
     TRegistry registry;
     if (!registry.OpenKey(ProgramSettingsKey, true)) {
         return;
     }
-    for (const auto& setting : ProgramSettings) {
-        try {
-            if (bool* const* flag = std::get_if<bool*>(&setting.variable)) {
-                registry.WriteBool(setting.name, **flag);
-            } else {
-                registry.WriteInteger(setting.name, *std::get<int32_t*>(setting.variable));
-            }
-        } catch (const ERegistryException&) {
-            // passed over: the next value may still be written
-        }
+    try {
+        registry.WriteValues(ProgramSettingsValues());
+    } catch (const ERegistryException&) {
+        // passed over silently
     }
 }
 

@@ -3,6 +3,9 @@
 // Editor only: the player links without these.
 
 #include <string>
+#include <vector>
+
+#include "platform/registry.h"
 
 namespace vistrel {
 
@@ -13,7 +16,11 @@ inline const std::string ProgramSettingsKey = "\\Software\\Velm-Software\\Vistre
 // missing or not a 32-bit number leaves its variable as it is. Never fails.
 void LoadProgramSettings();
 
-// Opens the key (creating it) and writes each variable; a failed write is passed over.
+// The 23 settings as the key stores them, in their order: Booleans as 0 or 1.
+std::vector<TRegistryValue> ProgramSettingsValues();
+
+// Opens the key (creating it) and writes the variables with one rewrite of its file; a failed
+// write is passed over.
 void SaveProgramSettings();
 
 } // namespace vistrel

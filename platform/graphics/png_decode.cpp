@@ -7,6 +7,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/png_chunks.h"
 
 namespace vistrel {
 
@@ -95,6 +96,9 @@ TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage) 
         !PNGDataCanHold(data.size(), static_cast<uint32_t>(size->Width),
                         static_cast<uint32_t>(size->Height), size->BitsPerPixel)) {
         throw EPictureTooLarge(invalidMessage);
+    }
+    if (!PNGChunksFitData(data)) {
+        throw EInvalidGraphic(invalidMessage);
     }
     ImageReader reader;
     png_image& image = reader.Image();

@@ -31,8 +31,8 @@ std::optional<TPNGSize> PeekPNGHeader(std::span<const uint8_t> data);
 bool PNGDataCanHold(uint64_t dataBytes, uint32_t width, uint32_t height, int bitsPerPixel);
 
 // Decodes a whole PNG picture; raises EInvalidGraphic with the given message for data libpng
-// cannot read, EPictureTooLarge with it for a picture beyond the bitmap's pixel limit or
-// beyond what the data can hold.
+// cannot read and for a chunk longer than the data, EPictureTooLarge with it for a picture
+// beyond the bitmap's pixel limit or beyond what the data can hold.
 TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage);
 
 } // namespace vistrel

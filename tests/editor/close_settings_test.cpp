@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <utility>
 #include <vector>
@@ -17,6 +21,39 @@
 
 namespace vistrel {
 namespace {
+
+// Counts, by name, the files that are renamed into a folder (each replacement of a file
+// through a temporary one) while the watch lives. The kernel merges an event into the one
+// before it when both are alike, so the renames out of the temporary names are watched too.
+class ReplacementWatch {
+public:
+    explicit ReplacementWatch(const std::string& folder)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0) << folder;
+    }
+    ~ReplacementWatch() { close(fd_); }
+    ReplacementWatch(const ReplacementWatch&) = delete;
+    ReplacementWatch& operator=(const ReplacementWatch&) = delete;
+
+    std::map<std::string, int> Counts() const {
+        std::map<std::string, int> counts;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got;
+        while ((got = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_MOVED_TO) != 0) {
+                    ++counts[event->name];
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    int fd_;
+};
 
 // Temporary XDG folders and AppDir; no desktop tools on PATH.
 class CloseSettings : public ::testing::Test {
@@ -115,6 +152,20 @@ TEST_F(CloseSettings, TheIconsGoWhereTheTypesAndLaunchersNameThem) {
                 dir_.file("data/icons/hicolor/") + size + "/" + context + "/" + name + ".png";
             EXPECT_TRUE(Read(file).starts_with("\x89PNG\r\n")) << file;
         }
+    }
+}
+
+// Each replacement of a file syncs it to the disk: one per file, not one per value.
+TEST_F(CloseSettings, ClosingWritesTheStoreAndThePlayersFileOnceEach) {
+    bool showTip = true;
+    int32_t tipNr = 0;
+    LoadTipSettings(showTip, tipNr); // as the editor starts: the store exists
+    const ReplacementWatch store(dir_.file("config/Velm-Software/Vistrel"));
+    const ReplacementWatch app(dir_.file("app"));
+    for (int round = 0; round < 2; ++round) {
+        SaveSettingsOnClose(false, 4 + round, "/opt/vistrel/Vistrel");
+        EXPECT_EQ(store.Counts(), (std::map<std::string, int>{{"2.0.reg", 1}})) << round;
+        EXPECT_EQ(app.Counts(), (std::map<std::string, int>{{"VistrelPlayer.ini", 1}})) << round;
     }
 }
 

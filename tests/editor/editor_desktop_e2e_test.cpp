@@ -1,9 +1,9 @@
 // The real editor under Xvfb on a GNOME desktop whose gsettings is a fake that records its
 // arguments. The wallpaper road: the show's shown picture rendered at the screen's size,
 // handed over as a file URI, the program ending by itself; a show without shown pictures
-// sets nothing. The main window: the tip at its first activation, each item of this
-// desktop's options and help windows opened by its keys, and the full-size window; its help
-// page handed to the desktop's program, or the box that there is none.
+// sets nothing and ends with 1. The main window: the tip at its first activation, each item
+// of this desktop's options and help windows opened by its keys, and the full-size window;
+// its help page handed to the desktop's program, or the box that there is none.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -127,7 +127,7 @@ TEST_F(EditorOnGnome, TheShownPictureBecomesTheWallpaperWithoutAWord) {
     EXPECT_EQ(wallpaper.pixelColor(512, 10), QColor(Qt::black));
 
     std::filesystem::remove(tools.file("record"));
-    EXPECT_EQ(Run(Show("Schau ohne Bild.vsq", false)), 0);
+    EXPECT_EQ(Run(Show("Schau ohne Bild.vsq", false)), 1);
     EXPECT_EQ(Record(), "");
 }
 

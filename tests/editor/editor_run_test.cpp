@@ -48,9 +48,11 @@ public:
 
 class FakeWallpaper final : public ShowWallpaper {
 public:
-    void ChangeWallpaperFromShow(const std::string& FileName) override {
+    bool ChangeWallpaperFromShow(const std::string& FileName) override {
         shows.push_back(FileName);
+        return changes;
     }
+    bool changes = true;
     std::vector<std::string> shows;
 };
 
@@ -129,6 +131,14 @@ TEST_F(EditorRunTest, AMissingShowIsToldWithOneCancelButtonAndNoWindow) {
     EXPECT_EQ(Run({"-s"}), EditorExitFailed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, EditorShowMissingText(""));
+}
+
+TEST_F(EditorRunTest, TheWallpaperRoadEndsWithCode1WhenNoWallpaperWasSet) {
+    wallpaper.changes = false;
+    EXPECT_EQ(Run({"-b" + show}), EditorExitFailed);
+    EXPECT_EQ(wallpaper.shows, std::vector<std::string>{show});
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(messages.shown.empty()) << "the road told of it itself";
 }
 
 TEST_F(EditorRunTest, AShowThatDoesNotLoadOrAnExceptionEndsWithCode1) {

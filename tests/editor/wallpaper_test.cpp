@@ -209,33 +209,43 @@ TEST_F(WallpaperFiles, TheRoadTriesTheShownPicturesUntilOneIsTaken) {
     registry.WriteBool("BackgroundVistrelPrefs", false);
 
     save({{a, false}, {b, false}});
-    ChangeWallpaperFromShow(show, {64, 48});
+    EXPECT_FALSE(ChangeWallpaperFromShow(show, {64, 48}));
     EXPECT_TRUE(wallpaper_.calls.empty());
     // The road loads the settings: the BMP goes as it is.
     EXPECT_FALSE(BackgroundVistrelPrefs);
 
     save({{a, false}, {b, true}});
-    ChangeWallpaperFromShow(show, {64, 48});
+    EXPECT_TRUE(ChangeWallpaperFromShow(show, {64, 48}));
     EXPECT_EQ(wallpaper_.calls, (std::vector<testing::RecordingWallpaper::Call>{{b, false}}));
 
     wallpaper_.calls.clear();
     wallpaper_.answers = {false};
     save({{a, true}, {dir_.file("fehlt.bmp"), true}, {b, true}});
-    ChangeWallpaperFromShow(show, {64, 48});
+    EXPECT_TRUE(ChangeWallpaperFromShow(show, {64, 48}));
     ASSERT_EQ(wallpaper_.calls.size(), 2u);
     EXPECT_NE(wallpaper_.calls[0].FileName, wallpaper_.calls[1].FileName);
 
-    save({});
-    ChangeWallpaperFromShow(show, {64, 48});
+    // Every shown picture missing, or the desktop refusing each.
+    save({{dir_.file("fehlt.bmp"), true}});
+    EXPECT_FALSE(ChangeWallpaperFromShow(show, {64, 48}));
     EXPECT_EQ(wallpaper_.calls.size(), 2u);
+    wallpaper_.answers = {false, false};
+    save({{a, true}, {b, true}});
+    EXPECT_FALSE(ChangeWallpaperFromShow(show, {64, 48}));
+    EXPECT_EQ(wallpaper_.calls.size(), 4u);
+
+    save({});
+    EXPECT_FALSE(ChangeWallpaperFromShow(show, {64, 48}));
+    EXPECT_EQ(wallpaper_.calls.size(), 4u);
     EXPECT_TRUE(messages_.shown.empty());
 
-    ChangeWallpaperFromShow(dir_.file("fehlt.vsq"), {64, 48});
+    EXPECT_FALSE(ChangeWallpaperFromShow(dir_.file("fehlt.vsq"), {64, 48}));
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, "Die Datei \"" + dir_.file("fehlt.vsq") +
                                            "\" wurde nicht gefunden!\n\nDas Hintergrundbild "
                                            "kann deshalb nicht gewechselt werden.");
-    EXPECT_EQ(wallpaper_.calls.size(), 2u);
+    EXPECT_FALSE(ChangeWallpaperFromShow(dir_.write("Kaputt.vsq", "kein Dokument"), {64, 48}));
+    EXPECT_EQ(wallpaper_.calls.size(), 4u);
 }
 
 } // namespace

@@ -654,6 +654,20 @@ TEST_F(Document, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(NamesOf(reloaded), std::vector<std::string>{"alt.jpg"});
 }
 
+// The longest names a folder takes: the temporary file beside them must fit as well.
+TEST_F(Document, ShowsWithNamesUpToTheLongestSaveAndLoad) {
+    for (const size_t length : {250, 255}) {
+        const std::string name = dir.file(std::string(length - 4, 's') + ".vsq");
+        TVistrel d;
+        d.Add(Picture("lang.jpg"));
+        ASSERT_TRUE(d.SaveToFile(name)) << length;
+        TVistrel reloaded;
+        ASSERT_TRUE(reloaded.LoadFromFile(name)) << length;
+        EXPECT_EQ(NamesOf(reloaded), std::vector<std::string>{"lang.jpg"});
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Document, FileThatCannotBeCreatedRaises) {
     TVistrel d;
     const std::string missingFolder = dir.file("fehlt/show.vsq");

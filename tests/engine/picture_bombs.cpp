@@ -132,12 +132,28 @@ std::vector<uint8_t> RunLengthBmp() {
 
 } // namespace
 
+std::vector<uint8_t> PngWithOverlongChunk() {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutBig32(header, 1);
+    PutBig32(header, 1);
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    PutBig32(out, 1936946035);
+    out.insert(out.end(), {'s', 'P', 'L', 'T', 'b', 'o', 'm', 'b', 0, 8});
+    out.resize(159, 0);
+    return out;
+}
+
 std::vector<PictureBomb> PictureBombs() {
     const std::vector<uint8_t> png = Png(Side, Side);
+    const std::vector<uint8_t> overlongChunk = PngWithOverlongChunk();
     const std::vector<uint8_t> progressive = JpegDeclaringHuge(true);
     const int32_t side = static_cast<int32_t>(Side);
     return {
         {"rgb.png", png},
+        {"overlong-chunk.png", overlongChunk},
+        {"overlong-chunk.ico", IconPointingAtOne(1, overlongChunk)},
         {"progressive.jpg", progressive},
         {"cut-progressive.jpg", Cut(progressive, progressive.size() / 2)},
         {"baseline.jpg", JpegDeclaringHuge(false)},

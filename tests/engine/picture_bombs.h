@@ -15,4 +15,8 @@ struct PictureBomb {
 
 std::vector<PictureBomb> PictureBombs();
 
+// 159 bytes: a 1 x 1 picture whose suggested-palette chunk declares 1,936,946,035 bytes,
+// which libpng would allocate and clear before it finds the end of the file.
+std::vector<uint8_t> PngWithOverlongChunk();
+
 } // namespace vistrel::testing

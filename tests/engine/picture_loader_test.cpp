@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/pictures/formats/pcx_image.h"
 #include "engine/pictures/formats/tga_image.h"
@@ -54,6 +56,25 @@ TBitmap Quarters(TPixelFormat format, int32_t w, int32_t h) {
 
 std::string ProjectFile(const char* relative) {
     return (fs::path(VISTREL_SOURCE_DIR) / relative).string();
+}
+
+// A "Name:   123 kB" line of the process's status, in kB.
+long StatusKilobytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stol(line.substr(name.size() + 1));
+        }
+    }
+    return -1;
+}
+
+// How far the process's peak resident memory rose above what it held before the call, in kB.
+long PeakResidentRise(const std::function<void()>& call) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    const long before = StatusKilobytes("VmRSS");
+    call();
+    return StatusKilobytes("VmHWM") - before;
 }
 
 class LoadPictureTest : public ::testing::Test {
@@ -180,6 +201,24 @@ TEST_F(LoadPictureTest, TinyFilesDeclaringHugeSizesAreNotReadable) {
         TPicture picture;
         EXPECT_EQ(LoadPicture(dir.file(bomb.fileName), "", picture), LoadPictureNotReadable)
             << bomb.fileName << ", " << bomb.bytes.size() << " bytes";
+    }
+}
+
+// libpng allocates (and clears) a chunk's declared length before it reads the chunk: 159
+// bytes took 1.9 GB. The file on its own and inside an icon.
+TEST_F(LoadPictureTest, AChunkDeclaringMoreThanItsFileHoldsIsRefusedBeforeItIsAllocated) {
+    constexpr long LimitKilobytes = 64 * 1024;
+    for (const testing::PictureBomb& bomb : testing::PictureBombs()) {
+        if (bomb.fileName.rfind("overlong-chunk.", 0) != 0) {
+            continue;
+        }
+        dir.write(bomb.fileName, std::string(bomb.bytes.begin(), bomb.bytes.end()));
+        TPicture picture;
+        uint8_t result = LoadPictureOK;
+        const long rise =
+            PeakResidentRise([&] { result = LoadPicture(dir.file(bomb.fileName), "", picture); });
+        EXPECT_EQ(result, LoadPictureNotReadable) << bomb.fileName;
+        EXPECT_LT(rise, LimitKilobytes) << bomb.fileName;
     }
 }
 

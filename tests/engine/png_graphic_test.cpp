@@ -395,6 +395,46 @@ TEST_F(PngTest, AMissingFileNamesTheFileAndLeavesTheImageEmpty) {
     EXPECT_EQ(g.GetWidth(), 0);
 }
 
+// A chunk is refused by the length it declares against the bytes after its header, before
+// the end chunk, wherever it stands; ancillary chunks are passed over.
+TEST_F(PngTest, AChunkDeclaringMoreThanTheRestOfTheFileIsRefused) {
+    const std::string good = testing::ReadFileBytes(Write("good.png", Gradient(3, 2)));
+    const size_t afterHeader = 8 + 25;
+    const std::string head = good.substr(0, afterHeader);
+    const std::string withoutEnd = good.substr(0, good.size() - 12);
+    const std::string tenBytes(10, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"a text chunk before the image data",
+         head + Chunk("tEXt", std::string("Title\0Bild", 10)) + good.substr(afterHeader), true},
+        {"a chunk before the image data declaring all the rest and one byte more",
+         head + BigEndian32(static_cast<uint32_t>(good.size() - afterHeader - 8 + 1)) + "zTXt" +
+             good.substr(afterHeader + 8),
+         false},
+        {"a last chunk declaring exactly the bytes that follow",
+         withoutEnd + BigEndian32(10) + "tEXt" + tenBytes, true},
+        {"a last chunk declaring one byte more", withoutEnd + BigEndian32(11) + "tEXt" + tenBytes,
+         false},
+        {"a chunk after the end chunk", good + BigEndian32(0x7FFFFFFF) + "tEXt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPngGraphic g;
+        const std::string file = dir.write("chunks.png", c.bytes);
+        if (c.loads) {
+            g.LoadFromFile(file);
+            EXPECT_EQ(g.GetWidth(), 3);
+        } else {
+            EXPECT_EQ(MessageOf<EInvalidGraphic>([&] { g.LoadFromFile(file); }),
+                      "Error Reading File!");
+            EXPECT_TRUE(g.GetEmpty());
+        }
+    }
+}
+
 TEST_F(PngTest, AssignSharesTheImageSoBothSeeAReload) {
     auto first = std::make_unique<TPngGraphic>();
     first->LoadFromFile(Write("a.png", Gradient(2, 1)));

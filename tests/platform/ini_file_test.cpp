@@ -131,5 +131,25 @@ TEST(IniFile, RefusesNamesAndValuesThatWouldNotReadBack) {
     EXPECT_FALSE(fs::exists(ini.FileName()));
 }
 
+TEST(IniFile, SeveralKeysWriteAsOneByOneOrNotAtAll) {
+    TempDir dir;
+    const std::string start = "[Player]\r\nb=0\r\n\r\n[Other]\r\nA=x\r\n";
+    TIniFile single(dir.write("single.ini", start));
+    single.WriteString("player", "A", "1");
+    single.WriteString("Player", " B ", "2");
+    single.WriteString("Player", "A", "3");
+    TIniFile together(dir.write("together.ini", start));
+    together.WriteStrings("player", {{"A", "1"}, {" B ", "2"}, {"A", "3"}});
+    EXPECT_EQ(ReadFileBytes(together.FileName()), ReadFileBytes(single.FileName()));
+    EXPECT_EQ(ReadFileBytes(together.FileName()),
+              "[Player]\r\nB=2\r\nA=3\r\n\r\n[Other]\r\nA=x\r\n");
+
+    EXPECT_THROW(together.WriteStrings("Player", {{"A", "4"}, {"a=b", "5"}}), EIniFileException);
+    EXPECT_THROW(together.WriteStrings("Player", {{"A", "4"}, {"B", "two\nlines"}}),
+                 EIniFileException);
+    EXPECT_EQ(ReadFileBytes(together.FileName()),
+              "[Player]\r\nB=2\r\nA=3\r\n\r\n[Other]\r\nA=x\r\n");
+}
+
 } // namespace
 } // namespace vistrel

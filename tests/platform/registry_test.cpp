@@ -126,6 +126,39 @@ TEST_F(Registry, WritesReplaceInPlaceAndKeepUnknownLines) {
     EXPECT_EQ(again.GetDataType("Blob"), TRegDataType::rdBinary);
 }
 
+// A file with CR LF line ends keeps them: a line whose data ends in a carriage return
+// before them stays no number.
+TEST_F(Registry, ARewriteKeepsCrLfLineEnds) {
+    WriteStore("\"A\"=dword:00000001\r\r\n; note\r\n");
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(Key, false));
+    EXPECT_EQ(registry.GetDataType("A"), TRegDataType::rdUnknown);
+    registry.WriteInteger("B", 2);
+    EXPECT_EQ(ReadFileBytes(StoreFile()),
+              "\"A\"=dword:00000001\r\r\n; note\r\n\"B\"=dword:00000002\r\n");
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey(Key, false));
+    EXPECT_EQ(again.GetDataType("A"), TRegDataType::rdUnknown);
+}
+
+TEST_F(Registry, SeveralValuesWriteAsOneByOne) {
+    const std::string start = "\"TipNr\"=\"wrong type\"\n; a note\n\n";
+    dir.write("Velm-Software/Vistrel/single.reg", start);
+    dir.write("Velm-Software/Vistrel/together.reg", start);
+    TRegistry single;
+    ASSERT_TRUE(single.OpenKey("\\Software\\Velm-Software\\Vistrel\\single", false));
+    single.WriteInteger("tipnr", 7);
+    single.WriteString("Path", "a\"b");
+    single.WriteBool("ShowTips", true);
+    single.WriteInteger("TipNr", -1);
+    TRegistry together;
+    ASSERT_TRUE(together.OpenKey("\\Software\\Velm-Software\\Vistrel\\together", false));
+    together.WriteValues({{"tipnr", 7}, {"Path", "a\"b"}, {"ShowTips", 1}, {"TipNr", -1}});
+    EXPECT_EQ(ReadFileBytes(together.FileName()), ReadFileBytes(single.FileName()));
+    EXPECT_EQ(together.ReadInteger("tipNR"), -1);
+    EXPECT_EQ(together.ReadString("Path"), "a\"b");
+}
+
 TEST_F(Registry, AFailedWriteThrowsAndChangesNothing) {
     WriteStore("\"A\"=dword:00000001\n");
     TRegistry registry;
@@ -133,6 +166,7 @@ TEST_F(Registry, AFailedWriteThrowsAndChangesNothing) {
     fs::permissions(StoreFile(), fs::perms(0444));
     EXPECT_THROW(registry.WriteInteger("A", 2), ERegistryException);
     EXPECT_THROW(registry.WriteInteger("B", 2), ERegistryException);
+    EXPECT_THROW(registry.WriteValues({{"A", 3}, {"B", "x"}}), ERegistryException);
     EXPECT_EQ(registry.ReadInteger("A"), 1);
     EXPECT_FALSE(registry.ValueExists("B"));
     EXPECT_EQ(ReadFileBytes(StoreFile()), "\"A\"=dword:00000001\n");

@@ -1,19 +1,22 @@
 #include "engine/pictures/formats/png_image.h"
 
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/graphic.h"
+#include "platform/graphics/png_chunks.h"
 #include "platform/graphics/png_decode.h"
 #include "platform/replacement_file.h"
 
@@ -21,7 +24,7 @@ namespace vistrel {
 
 namespace {
 
-// libpng reads from and writes to a C stream; this closes it on every way out.
+// libpng writes to a C stream; this closes it on every way out.
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -52,6 +55,21 @@ std::optional<size_t> PixelBlockBytes(uint32_t width, uint32_t height, int32_t b
     png_longjmp(png, 1);
 }
 void OnLibraryWarning(png_structp, png_const_charp) {}
+
+// The file's bytes as libpng reads them; reading past their end is a library error.
+struct ByteSource {
+    std::span<const uint8_t> data;
+    size_t at = 0;
+};
+
+void ReadFromBytes(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<ByteSource*>(png_get_io_ptr(png));
+    if (count > source->data.size() - source->at) {
+        png_error(png, "Read Error");
+    }
+    std::memcpy(out, source->data.data() + source->at, count);
+    source->at += count;
+}
 
 class PngReadStructs {
 public:
@@ -102,14 +120,16 @@ struct RowLayout {
 // Reads the header chunks and asks for the transforms that turn every kind of PNG into
 // 8-bit red, green, blue with an optional inverted alpha. A picture beyond the pixel limit,
 // or larger than the file's bytes can hold, is refused here, before any row is allocated.
-bool ReadHeaderWithTransforms(png_structp png, png_infop info, std::FILE* file, uint64_t fileBytes,
-                              RowLayout* out) {
+bool ReadHeaderWithTransforms(png_structp png, png_infop info, ByteSource* source, RowLayout* out) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_init_io(png, file);
+    png_set_read_fn(png, source, ReadFromBytes);
     png_set_read_status_fn(png, nullptr);
     png_set_user_limits(png, MaxSide, MaxSide);
+    // Every ancillary chunk but the transparency is passed over unread: nothing here uses
+    // gamma, colour spaces, text or suggested palettes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     png_uint_32 width = 0;
     png_uint_32 height = 0;
@@ -117,7 +137,8 @@ bool ReadHeaderWithTransforms(png_structp png, png_infop info, std::FILE* file, 
     int colorType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
     if (uint64_t{width} * uint64_t{height} > TBitmap::MaxPixels ||
-        !PNGDataCanHold(fileBytes, width, height, bitDepth * png_get_channels(png, info))) {
+        !PNGDataCanHold(source->data.size(), width, height,
+                        bitDepth * png_get_channels(png, info))) {
         return false;
     }
 
@@ -180,19 +201,19 @@ bool WriteAllRows(png_structp png, png_infop info, std::FILE* file, const RowLay
     return true;
 }
 
-// Decodes into the (empty) image; false when the library or the result's layout fails.
-bool Decode(std::FILE* file, TPngImage& image) {
+// Decodes the file's bytes into the (empty) image; false when a chunk runs past the end of
+// the bytes, or the library or the result's layout fails.
+bool Decode(std::span<const uint8_t> data, TPngImage& image) {
+    if (!PNGChunksFitData(data)) {
+        return false;
+    }
     PngReadStructs structs;
     if (structs.info == nullptr) {
         return false;
     }
-    struct stat status {};
-    if (fstat(fileno(file), &status) != 0) {
-        return false;
-    }
+    ByteSource source{data};
     RowLayout layout;
-    if (!ReadHeaderWithTransforms(structs.png, structs.info, file,
-                                  static_cast<uint64_t>(status.st_size), &layout)) {
+    if (!ReadHeaderWithTransforms(structs.png, structs.info, &source, &layout)) {
         return false;
     }
     if (layout.width == 0 || layout.bitDepth != 8) {
@@ -308,11 +329,15 @@ void TPngImage::Clear() {
 void TPngImage::ReadFromFile(const std::string& fileName) {
     // Whatever fails below, no earlier or half-decoded picture is left to be shown.
     Clear();
-    PngFile file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadWholeFile(fileName, MaxPictureFileBytes);
+    } catch (const EInOutError&) {
         throw EInvalidGraphic("Error Opening File " + fileName + "!");
+    } catch (const EInvalidGraphic&) {
+        throw EInvalidGraphic("Error Reading File!"); // beyond the largest picture file
     }
-    if (!SucceedsWithoutException([&] { return Decode(file.get(), *this); })) {
+    if (!SucceedsWithoutException([&] { return Decode(bytes, *this); })) {
         Clear();
         throw EInvalidGraphic("Error Reading File!");
     }

@@ -11,6 +11,27 @@
 namespace vistrel::testing {
 namespace {
 
+TEST(CopyTickedPictures, PicturesWithNamesUpToTheLongestAreCopied) {
+    TempDir sources;
+    TempDir target;
+    TVistrel show;
+    std::vector<std::string> names;
+    for (const size_t length : {250, 255}) {
+        names.push_back(std::string(length - 4, 'b') + ".jpg");
+        TPicInfoObject entry;
+        entry.FileName = sources.write(names.back(), names.back().substr(0, 9));
+        show.Add(entry);
+    }
+    RecordingMessages messages;
+    ActionProgress progress;
+    EXPECT_EQ(
+        CopyTickedPictures(show, sources.file("Schau.vsq"), target.path().string() + "/", progress),
+        0);
+    for (const std::string& name : names) {
+        EXPECT_EQ(ReadFileBytes(target.file(name)), name.substr(0, 9)) << name.size();
+    }
+}
+
 TEST(CopyTickedPictures, CopiesTheTickedOnesAsksWithTheStoredNameAndSumsUp) {
     TempDir sources;
     TempDir target;

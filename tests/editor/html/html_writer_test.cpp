@@ -31,6 +31,17 @@ void Body(THTML& html) {
 const std::string kBody = "\r\n<BODY BACKGROUND=\"\" BGCOLOR=\"#C0C0C0\" TEXT=\"#000000\" "
                           "LINK=\"#0000EE\" ALINK=\"#FFFFFF\" VLINK=\"#851A8B\">";
 
+TEST(THTML, PagesWithNamesUpToTheLongestAreWritten) {
+    TempDir dir;
+    for (const size_t length : {250, 255}) {
+        const std::string name = dir.file(std::string(length - 4, 'p') + ".htm");
+        THTML html(name);
+        html.WriteText("lang");
+        html.Close();
+        EXPECT_EQ(ReadFileBytes(name), "<HTML>\r\nlang\r\n</HTML>") << length;
+    }
+}
+
 TEST(THTML, WritesEachCallSequenceAsTheseBytes) {
     struct Case {
         const char* what;
