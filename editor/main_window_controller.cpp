@@ -1,6 +1,7 @@
 #include "editor/main_window_controller.h"
 
 #include <utility>
+#include <vector>
 
 #include "editor/close_settings.h"
 #include "editor/dialog_filters.h"
@@ -201,6 +202,7 @@ bool MainWindowController::OpenShow(const std::string& Name) {
 }
 
 void MainWindowController::FillListFromDocument() {
+    ListUpdate update(list_);
     list_.Clear();
     for (int32_t i = 0; i < Document->Count(); ++i) {
         auto entry = std::make_unique<TPicInfoObject>();
@@ -215,10 +217,14 @@ bool MainWindowController::CopyListToDocument() {
     if (list_.Count() == 0) {
         return false;
     }
-    Document->Clear();
+    std::vector<TPicInfoObject> pictures;
+    pictures.reserve(static_cast<size_t>(list_.Count()));
     for (int32_t i = 0; i < list_.Count(); ++i) {
-        Document->Add(list_.Entry(i));
+        pictures.push_back(list_.Entry(i));
     }
+    Document->Clear();
+    // At once: a show in random order shuffles anew after every single Add.
+    Document->AddPictures(pictures);
     Document->Position = -1;
     return true;
 }

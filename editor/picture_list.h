@@ -1,12 +1,18 @@
 #pragma once
 // The main window's picture list as its commands see it: items in list order, each owning
 // its picture entry, whose ShowImage is the item's tick (one store, so the two never
-// differ). Several items may be selected, or in sort mode one at the item index.
+// differ). Several items may be selected, or in sort mode one at the item index. Every
+// command over the whole list stays linear in its length: the commands on many items are
+// one change each, and the entries' names are a set kept in step with the items (an
+// entry's FileName does not change while it is in the list).
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "editor/picture_names.h"
 
 namespace vistrel {
 
@@ -21,11 +27,17 @@ public:
     virtual TPicInfoObject& Entry(int32_t Index) = 0;
     virtual const TPicInfoObject& Entry(int32_t Index) const = 0;
     // Appends an item; it owns the entry and shows the tick or cross of its ShowImage.
-    virtual void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) = 0;
+    void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry);
     // Removes item Index, freeing its entry; the items after it move up by one.
-    virtual void Delete(int32_t Index) = 0;
+    void Delete(int32_t Index);
+    // Removes the items at Rows (ascending, each once; EListError otherwise, removing
+    // nothing) as Delete from the last to the first would: the other items keep their
+    // selection, and the item index moves only when its item goes.
+    void DeleteItems(const std::vector<int32_t>& Rows);
     // Removes every item, freeing the entries.
-    virtual void Clear() = 0;
+    void Clear();
+    // An entry has this stored file name, compared in capitals; nothing is resolved.
+    bool HasFileName(const std::string& Name) const;
     // Moves item From to the place To; the items between shift by one towards From.
     virtual void Move(int32_t From, int32_t To) = 0;
     virtual std::string Text(int32_t Index) const = 0;
@@ -44,10 +56,29 @@ public:
     virtual int32_t SelCount() const = 0;
     virtual bool Selected(int32_t Index) const = 0;
     virtual void SetSelected(int32_t Index, bool Value) = 0;
+    // Multi-selection only (nothing in single selection), each one change of the
+    // selection that keeps the item index.
+    virtual void SelectAll() = 0;
+    virtual void InvertSelection() = 0;
+    virtual void ClearSelection() = 0;
+    // The selected items in list order, in multi-selection.
+    virtual std::vector<int32_t> SelectedRows() const = 0;
 
-    // Repainting stops from the first BeginUpdate until the matching EndUpdate.
+    // Repainting stops from the first BeginUpdate until the matching EndUpdate, and the
+    // texts and ticks changed meanwhile show as one change.
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
+
+protected:
+    // The store's part of Add, Delete, DeleteItems (rows checked) and Clear.
+    virtual void AddItem(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) = 0;
+    virtual void DeleteItem(int32_t Index) = 0;
+    virtual void DeleteItemRows(const std::vector<int32_t>& Rows) = 0;
+    virtual void ClearItems() = 0;
+
+private:
+    // Made at the first question and kept in step from then on.
+    mutable std::optional<PictureNames> names_;
 };
 
 // BeginUpdate while it lives, EndUpdate when it goes, also by an exception.

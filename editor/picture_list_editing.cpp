@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "editor/command_states.h"
 #include "editor/dialog_filters.h"
@@ -123,13 +124,7 @@ void PictureListEditing::AddPictureToList(const std::string& Name) {
 }
 
 bool PictureListEditing::IsInList(const std::string& Name) const {
-    const std::string upper = UpperCaseAscii(Name);
-    for (int32_t i = 0; i < list_.Count(); ++i) {
-        if (UpperCaseAscii(list_.Entry(i).FileName) == upper) {
-            return true;
-        }
-    }
-    return false;
+    return list_.HasFileName(Name);
 }
 
 void PictureListEditing::DeletePictureClick() {
@@ -140,9 +135,10 @@ void PictureListEditing::DeletePictureClick() {
 }
 
 void PictureListEditing::DeleteEntries(const std::vector<const TPicInfoObject*>& Entries) {
+    const std::unordered_set<const TPicInfoObject*> entries(Entries.begin(), Entries.end());
     std::vector<int32_t> rows;
     for (int32_t i = 0; i < list_.Count(); ++i) {
-        if (std::find(Entries.begin(), Entries.end(), &list_.Entry(i)) != Entries.end()) {
+        if (entries.contains(&list_.Entry(i))) {
             rows.push_back(i);
         }
     }
@@ -157,9 +153,7 @@ void PictureListEditing::DeleteRows(const std::vector<int32_t>& Rows) {
     const int32_t highest = Rows.back();
     window_.ShowChanged = true;
     ListUpdate update(list_);
-    for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
-        list_.Delete(*row);
-    }
+    list_.DeleteItems(Rows);
     view_.FocusList();
     list_.SetItemIndex(std::min(highest, list_.Count() - 1));
     RenumberItems(list_, lowest, list_.Count() - 1);
@@ -170,13 +164,15 @@ void PictureListEditing::DeleteUncheckedClick() {
     if (list_.Count() == 0) {
         return;
     }
-    ListUpdate update(list_);
-    for (int32_t i = list_.Count() - 1; i >= 0; --i) {
+    std::vector<int32_t> crossed;
+    for (int32_t i = 0; i < list_.Count(); ++i) {
         if (!list_.Entry(i).ShowImage) {
-            list_.Delete(i);
+            crossed.push_back(i);
             window_.ShowChanged = true;
         }
     }
+    ListUpdate update(list_);
+    list_.DeleteItems(crossed);
     view_.FocusList();
     RenumberItems(list_, 0, list_.Count() - 1);
     window_.PicListBoxClick();
@@ -200,9 +196,7 @@ void PictureListEditing::MarkAllPicsClick() {
     if (window_.SortMode) {
         return;
     }
-    for (int32_t i = 0; i < list_.Count(); ++i) {
-        list_.SetSelected(i, true);
-    }
+    list_.SelectAll();
     window_.PicListBoxClick();
 }
 
@@ -210,9 +204,7 @@ void PictureListEditing::ReversMarkClick() {
     if (window_.SortMode) {
         return;
     }
-    for (int32_t i = 0; i < list_.Count(); ++i) {
-        list_.SetSelected(i, !list_.Selected(i));
-    }
+    list_.InvertSelection();
     window_.PicListBoxClick();
 }
 
@@ -229,6 +221,7 @@ void PictureListEditing::FormKeyUp(uint16_t Key, bool AutoRepeat) {
 }
 
 template <typename Set> void PictureListEditing::ForSelection(Set&& set) {
+    ListUpdate update(list_);
     for (const int32_t row : SelectedItems(list_)) {
         set(row, list_.Entry(row));
         window_.ShowChanged = true;

@@ -116,9 +116,7 @@ void PicturePreview::PicListBoxMouseDown(MouseButton Button, int32_t Item) {
     }
     bool cleared = false;
     if (list_.MultiSelect() && list_.SelCount() > 0) {
-        for (int32_t i = 0; i < list_.Count(); ++i) {
-            list_.SetSelected(i, false);
-        }
+        list_.ClearSelection();
         cleared = true;
     } else if (!list_.MultiSelect() && list_.ItemIndex() != -1) {
         list_.SetItemIndex(-1);

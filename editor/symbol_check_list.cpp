@@ -1,5 +1,8 @@
 #include "editor/symbol_check_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/exceptions.h"
 
 namespace vistrel {
@@ -8,7 +11,8 @@ SymbolCheckList::Item& SymbolCheckList::At(int Index) {
     if (Index < 0 || Index >= Count()) {
         throw EListError(Index);
     }
-    return items_[static_cast<size_t>(Index)];
+    const auto i = static_cast<size_t>(Index);
+    return items_[i < gapStart_ ? i : i + gapLength_];
 }
 
 const SymbolCheckList::Item& SymbolCheckList::At(int Index) const {
@@ -35,6 +39,7 @@ void SymbolCheckList::InsertObject(int Index, std::string Text,
     if (Index < 0 || Index > Count()) {
         throw EListError(Index);
     }
+    FlushChanges();
     if (observer_) {
         observer_->BeginInsert(Index, Index);
     }
@@ -46,6 +51,7 @@ void SymbolCheckList::InsertObject(int Index, std::string Text,
 
 void SymbolCheckList::DeleteString(int Index) {
     At(Index);
+    FlushChanges();
     if (observer_) {
         observer_->BeginRemove(Index, Index);
     }
@@ -55,7 +61,58 @@ void SymbolCheckList::DeleteString(int Index) {
     }
 }
 
+void SymbolCheckList::DeleteItems(const std::vector<int>& Rows) {
+    for (size_t k = 0; k < Rows.size(); ++k) {
+        At(Rows[k]);
+        if (k > 0 && Rows[k] <= Rows[k - 1]) {
+            throw EListError(Rows[k]);
+        }
+    }
+    if (Rows.empty()) {
+        return;
+    }
+    FlushChanges();
+    struct Closing {
+        SymbolCheckList& list;
+        ~Closing() { list.CloseGap(); }
+    } closing{*this};
+    gapStart_ = items_.size();
+    // From the last run to the first: each item behind a run moves once, across the gap.
+    for (size_t k = Rows.size(); k > 0;) {
+        const int last = Rows[--k];
+        int first = last;
+        while (k > 0 && Rows[k - 1] == first - 1) {
+            first = Rows[--k];
+        }
+        if (observer_) {
+            observer_->BeginRemove(first, last);
+        }
+        const auto begin = items_.begin();
+        if (gapLength_ > 0) {
+            std::move_backward(begin + last + 1, begin + static_cast<ptrdiff_t>(gapStart_),
+                               begin + static_cast<ptrdiff_t>(gapStart_ + gapLength_));
+        }
+        for (auto item = begin + first; item != begin + last + 1; ++item) {
+            *item = Item{}; // frees the entry
+        }
+        gapLength_ += static_cast<size_t>(last - first + 1);
+        gapStart_ = static_cast<size_t>(first);
+        if (observer_) {
+            observer_->EndRemove();
+        }
+    }
+}
+
+void SymbolCheckList::CloseGap() noexcept {
+    const auto start = items_.begin() + static_cast<ptrdiff_t>(gapStart_);
+    items_.erase(start, start + static_cast<ptrdiff_t>(gapLength_));
+    gapStart_ = 0;
+    gapLength_ = 0;
+}
+
 void SymbolCheckList::ResetContent() {
+    changedFirst_ = -1;
+    changedLast_ = -1;
     if (observer_) {
         observer_->BeginReset();
     }
@@ -71,6 +128,7 @@ void SymbolCheckList::Move(int CurIndex, int NewIndex) {
     if (CurIndex == NewIndex) {
         return;
     }
+    FlushChanges();
     if (observer_) {
         observer_->BeginMove(CurIndex, NewIndex);
     }
@@ -88,9 +146,7 @@ const std::string& SymbolCheckList::GetText(int Index) const {
 
 void SymbolCheckList::SetText(int Index, std::string Text) {
     At(Index).Text = std::move(Text);
-    if (observer_) {
-        observer_->ItemChanged(Index);
-    }
+    Changed(Index);
 }
 
 TPicInfoObject* SymbolCheckList::GetItemData(int Index) const {
@@ -102,9 +158,7 @@ void SymbolCheckList::SetItemData(int Index, std::unique_ptr<TPicInfoObject> Obj
     // Without an entry the item keeps the mark it showed.
     item.State = Object ? cbUnchecked : StateOf(item);
     item.Object = std::move(Object);
-    if (observer_) {
-        observer_->ItemChanged(Index);
-    }
+    Changed(Index);
 }
 
 bool SymbolCheckList::GetChecked(int Index) const {
@@ -130,9 +184,7 @@ void SymbolCheckList::SetState(int Index, TCheckBoxState State) {
     if (item.Object) {
         item.Object->ShowImage = State == cbChecked;
     }
-    if (observer_) {
-        observer_->ItemChanged(Index);
-    }
+    Changed(Index);
 }
 
 bool SymbolCheckList::ToggleClickCheck(int Index) {
@@ -154,6 +206,34 @@ bool SymbolCheckList::ToggleClickCheck(int Index) {
         OnClickCheck(Index);
     }
     return true;
+}
+
+void SymbolCheckList::EndUpdate() {
+    if (updates_ > 0 && --updates_ == 0) {
+        FlushChanges();
+    }
+}
+
+void SymbolCheckList::Changed(int Index) {
+    if (updates_ == 0) {
+        if (observer_) {
+            observer_->ItemsChanged(Index, Index);
+        }
+        return;
+    }
+    changedFirst_ = changedFirst_ < 0 ? Index : std::min(changedFirst_, Index);
+    changedLast_ = std::max(changedLast_, Index);
+}
+
+void SymbolCheckList::FlushChanges() {
+    if (changedFirst_ < 0) {
+        return;
+    }
+    const int first = std::exchange(changedFirst_, -1);
+    const int last = std::exchange(changedLast_, -1);
+    if (observer_) {
+        observer_->ItemsChanged(first, last);
+    }
 }
 
 void SymbolCheckList::SetCheckSize(int32_t Width, int32_t Height) {

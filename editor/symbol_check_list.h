@@ -17,7 +17,8 @@ namespace vistrel {
 
 enum TCheckBoxState : uint8_t { cbUnchecked = 0, cbChecked = 1, cbGrayed = 2 };
 
-// Told before and after every change of the items, so a view can follow them.
+// Told before and after every change of the items, so a view can follow them. Between
+// BeginUpdate and EndUpdate the changes of texts and marks come as one range.
 class SymbolCheckListObserver {
 public:
     virtual ~SymbolCheckListObserver() = default;
@@ -29,8 +30,8 @@ public:
     virtual void EndMove() = 0;
     virtual void BeginReset() = 0;
     virtual void EndReset() = 0;
-    // Its text or mark changed.
-    virtual void ItemChanged(int Index) = 0;
+    // Texts or marks of the items First to Last changed.
+    virtual void ItemsChanged(int First, int Last) = 0;
 };
 
 class SymbolCheckList {
@@ -39,7 +40,7 @@ public:
     SymbolCheckList(const SymbolCheckList&) = delete;
     SymbolCheckList& operator=(const SymbolCheckList&) = delete;
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(items_.size() - gapLength_); }
 
     // Every indexed access below raises EListError for an index outside the list, except
     // ToggleClickCheck, which ignores it.
@@ -48,6 +49,10 @@ public:
     void InsertObject(int Index, std::string Text, std::unique_ptr<TPicInfoObject> Object);
     // Removes the item and frees its entry.
     void DeleteString(int Index);
+    // Removes the items at Rows (ascending, each once) and frees their entries, as
+    // DeleteString from the last to the first would, in one pass: each run of neighbouring
+    // rows is one removal for the observer.
+    void DeleteItems(const std::vector<int>& Rows);
     // Removes every item and frees the entries.
     void ResetContent();
     // The item keeps its text, entry and mark.
@@ -87,6 +92,12 @@ public:
     // One observer (not owned), or nullptr.
     void SetObserver(SymbolCheckListObserver* Observer) { observer_ = Observer; }
 
+    // From the first BeginUpdate to the matching EndUpdate the observer hears of changed
+    // texts and marks once, as one range, before the next insertion, removal or move and
+    // at the end.
+    void BeginUpdate() { ++updates_; }
+    void EndUpdate();
+
 private:
     struct Item {
         std::string Text;
@@ -97,8 +108,18 @@ private:
     Item& At(int Index);
     const Item& At(int Index) const;
     static TCheckBoxState StateOf(const Item& item);
+    void Changed(int Index);
+    void FlushChanges();
+    void CloseGap() noexcept;
 
+    // While DeleteItems runs, the removed items leave a gap of gapLength_ slots at
+    // gapStart_; the items behind it keep their places until the end.
     std::vector<Item> items_;
+    size_t gapStart_ = 0;
+    size_t gapLength_ = 0;
+    int updates_ = 0;
+    int changedFirst_ = -1; // the range not yet told, -1 for none
+    int changedLast_ = -1;
     int32_t checkWidth_ = 0;
     int32_t checkHeight_ = 0;
     SymbolCheckListObserver* observer_ = nullptr;

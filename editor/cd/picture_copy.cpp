@@ -1,5 +1,7 @@
 #include "editor/cd/picture_copy.h"
 
+#include <vector>
+
 #include "editor/cd/target_names.h"
 #include "engine/document/document.h"
 #include "engine/pictures/file_copy.h"
@@ -44,6 +46,9 @@ PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFile
     PictureCopyResult result;
     result.Chosen = CountChosen(Show, Choice);
     bool all = false;
+    // Into the document at the end, at once: a show in random order shuffles anew after
+    // every single Add.
+    std::vector<TPicInfoObject> copies;
     const int32_t count = Show.Count();
     for (int32_t i = 0; i < count; ++i) {
         const TPicInfoObject& entry = *Show.GetPicture(i);
@@ -77,10 +82,13 @@ PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFile
             TPicInfoObject copy;
             copy.Assign(entry);
             copy.FileName = ExtractNamePart(target);
-            Document->Add(copy);
+            copies.push_back(std::move(copy));
         }
         Notify(Progress.SetPosition, result.Done);
         Notify(Progress.ProcessMessages);
+    }
+    if (Document) {
+        Document->AddPictures(copies);
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "editor/cd/picture_copy.h"
 #include "editor/picture_list.h"
@@ -89,45 +90,47 @@ PictureEraseResult DeletePictures(PictureList& List, const std::string& ShowFile
     PictureEraseResult result;
     const std::set<FileId> ticked = TickedFiles(List, ShowFileName);
     std::set<std::string> erased;
-    int32_t done = 0;
-    int32_t i = 0;
-    while (i < List.Count()) {
-        if (!TakesPart(List, i, Choice)) {
-            ++i;
-            continue;
-        }
-        const std::string stored = List.Entry(i).FileName;
-        const std::string path = ErasableFileName(stored, ShowFileName);
-        ++done;
-        FileId id;
-        bool gone = false;
-        if (IdOf(path, id) && ticked.count(id)) {
-            ++result.Failures; // a ticked entry shows it
-        } else if (!path.empty() && !Exists(path) && erased.count(Normal(path))) {
-            gone = true; // erased for an earlier entry
-        } else if (DeletePictureFile(path)) {
-            erased.insert(Normal(path));
-            gone = true;
-        } else {
-            ++result.Failures;
-            if (MessageDlg("Die Datei " + (path.empty() ? stored : path) +
-                               " konnte nicht gelöscht werden\r\rSoll der Vorgang mit den "
-                               "anderen Dateien fortgesetzt werden?",
-                           TMsgDlgType::mtError, mbYes | mbNo, 0) != mrYes) {
-                break;
+    // The entries whose files are gone leave the list together when the loop ends, also
+    // by an exception: removed one by one, each would move every entry behind it.
+    std::vector<int32_t> gone;
+    const auto removeGone = [&] {
+        List.DeleteItems(gone);
+        result.FirstRemoved = gone.empty() ? -1 : gone.front();
+    };
+    try {
+        int32_t done = 0;
+        for (int32_t i = 0; i < List.Count(); ++i) {
+            if (!TakesPart(List, i, Choice)) {
+                continue;
             }
-        }
-        if (gone) {
-            List.Delete(i);
-            if (result.FirstRemoved < 0) {
-                result.FirstRemoved = i;
+            const std::string stored = List.Entry(i).FileName;
+            const std::string path = ErasableFileName(stored, ShowFileName);
+            ++done;
+            FileId id;
+            if (IdOf(path, id) && ticked.count(id)) {
+                ++result.Failures; // a ticked entry shows it
+            } else if (!path.empty() && !Exists(path) && erased.count(Normal(path))) {
+                gone.push_back(i); // erased for an earlier entry
+            } else if (DeletePictureFile(path)) {
+                erased.insert(Normal(path));
+                gone.push_back(i);
+            } else {
+                ++result.Failures;
+                if (MessageDlg("Die Datei " + (path.empty() ? stored : path) +
+                                   " konnte nicht gelöscht werden\r\rSoll der Vorgang mit den "
+                                   "anderen Dateien fortgesetzt werden?",
+                               TMsgDlgType::mtError, mbYes | mbNo, 0) != mrYes) {
+                    break;
+                }
             }
-        } else {
-            ++i;
+            Notify(Progress.SetPosition, done);
+            Notify(Progress.ProcessMessages);
         }
-        Notify(Progress.SetPosition, done);
-        Notify(Progress.ProcessMessages);
+    } catch (...) {
+        removeGone();
+        throw;
     }
+    removeGone();
     return result;
 }
 

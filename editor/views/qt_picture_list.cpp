@@ -18,15 +18,19 @@ const TPicInfoObject& QtPictureList::Entry(int32_t Index) const {
     return *control_.Items().GetItemData(Index);
 }
 
-void QtPictureList::Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) {
+void QtPictureList::AddItem(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) {
     control_.Items().AddObject(Text, std::move(Entry));
 }
 
-void QtPictureList::Delete(int32_t Index) {
+void QtPictureList::DeleteItem(int32_t Index) {
     control_.Items().DeleteString(Index);
 }
 
-void QtPictureList::Clear() {
+void QtPictureList::DeleteItemRows(const std::vector<int32_t>& Rows) {
+    control_.DeleteItems(Rows);
+}
+
+void QtPictureList::ClearItems() {
     control_.Items().ResetContent();
 }
 
@@ -78,14 +82,35 @@ void QtPictureList::SetSelected(int32_t Index, bool Value) {
     control_.SetSelected(Index, Value);
 }
 
+void QtPictureList::SelectAll() {
+    control_.SelectAll();
+}
+
+void QtPictureList::InvertSelection() {
+    control_.InvertSelection();
+}
+
+void QtPictureList::ClearSelection() {
+    control_.ClearSelection();
+}
+
+std::vector<int32_t> QtPictureList::SelectedRows() const {
+    return control_.SelectedRows();
+}
+
 void QtPictureList::BeginUpdate() {
     if (updates_++ == 0) {
         control_.setUpdatesEnabled(false);
     }
+    control_.Items().BeginUpdate();
 }
 
 void QtPictureList::EndUpdate() {
-    if (updates_ > 0 && --updates_ == 0) {
+    if (updates_ == 0) {
+        return;
+    }
+    control_.Items().EndUpdate();
+    if (--updates_ == 0) {
         control_.setUpdatesEnabled(true);
     }
 }

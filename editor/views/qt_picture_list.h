@@ -15,9 +15,6 @@ public:
     int32_t Count() const override;
     TPicInfoObject& Entry(int32_t Index) override;
     const TPicInfoObject& Entry(int32_t Index) const override;
-    void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
-    void Delete(int32_t Index) override;
-    void Clear() override;
     void Move(int32_t From, int32_t To) override;
     std::string Text(int32_t Index) const override;
     void SetText(int32_t Index, const std::string& Text) override;
@@ -30,8 +27,18 @@ public:
     int32_t SelCount() const override;
     bool Selected(int32_t Index) const override;
     void SetSelected(int32_t Index, bool Value) override;
+    void SelectAll() override;
+    void InvertSelection() override;
+    void ClearSelection() override;
+    std::vector<int32_t> SelectedRows() const override;
     void BeginUpdate() override;
     void EndUpdate() override;
+
+protected:
+    void AddItem(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override;
+    void DeleteItem(int32_t Index) override;
+    void DeleteItemRows(const std::vector<int32_t>& Rows) override;
+    void ClearItems() override;
 
 private:
     TSymbolCheckListBox& control_;

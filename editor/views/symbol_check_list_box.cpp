@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/views/image_control.h"
 #include "platform/exceptions.h"
@@ -55,10 +56,7 @@ public:
     void EndMove() override { endMoveRows(); }
     void BeginReset() override { beginResetModel(); }
     void EndReset() override { endResetModel(); }
-    void ItemChanged(int Index) override {
-        const QModelIndex changed = index(Index);
-        emit dataChanged(changed, changed);
-    }
+    void ItemsChanged(int First, int Last) override { emit dataChanged(index(First), index(Last)); }
 
 private:
     SymbolCheckList& items_;
@@ -228,7 +226,125 @@ void TSymbolCheckListBox::SetSelected(int Index, bool Selected) {
 }
 
 int TSymbolCheckListBox::SelCount() const {
-    return static_cast<int>(selectionModel()->selectedIndexes().size());
+    int count = 0;
+    for (const auto& [first, last] : SelectedRanges()) {
+        count += last - first + 1;
+    }
+    return count;
+}
+
+std::vector<std::pair<int, int>> TSymbolCheckListBox::SelectedRanges() const {
+    std::vector<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.isValid()) {
+            ranges.emplace_back(range.top(), range.bottom());
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    // Neighbouring and overlapping ranges become one.
+    size_t kept = 0;
+    for (const auto& range : ranges) {
+        if (kept > 0 && range.first <= ranges[kept - 1].second + 1) {
+            ranges[kept - 1].second = std::max(ranges[kept - 1].second, range.second);
+        } else {
+            ranges[kept++] = range;
+        }
+    }
+    ranges.resize(kept);
+    return ranges;
+}
+
+std::vector<int> TSymbolCheckListBox::SelectedRows() const {
+    std::vector<int> rows;
+    for (const auto& [first, last] : SelectedRanges()) {
+        for (int row = first; row <= last; ++row) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void TSymbolCheckListBox::SelectRanges(const std::vector<std::pair<int, int>>& Ranges) {
+    // Emptied first: Qt compares an old and a new selection range by range.
+    selectionModel()->clearSelection();
+    QItemSelection selection;
+    for (const auto& [first, last] : Ranges) {
+        selection.select(model_->index(first), model_->index(last));
+    }
+    if (!selection.isEmpty()) {
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
+}
+
+void TSymbolCheckListBox::SelectAll() {
+    if (MultiSelect() && items_->Count() > 0) {
+        SelectRanges({{0, items_->Count() - 1}});
+    }
+}
+
+void TSymbolCheckListBox::InvertSelection() {
+    if (!MultiSelect()) {
+        return;
+    }
+    std::vector<std::pair<int, int>> inverted;
+    int next = 0;
+    for (const auto& [first, last] : SelectedRanges()) {
+        if (first > next) {
+            inverted.emplace_back(next, first - 1);
+        }
+        next = last + 1;
+    }
+    if (next < items_->Count()) {
+        inverted.emplace_back(next, items_->Count() - 1);
+    }
+    SelectRanges(inverted);
+}
+
+void TSymbolCheckListBox::ClearSelection() {
+    selectionModel()->clearSelection();
+}
+
+void TSymbolCheckListBox::DeleteItems(const std::vector<int>& Rows) {
+    if (Rows.empty()) {
+        return;
+    }
+    if (!MultiSelect()) {
+        items_->DeleteItems(Rows);
+        return;
+    }
+    // The selection of the rows that stay, moved up past the removed ones. Qt would split
+    // a selected range at every removed row inside it, and every further removal would
+    // walk all the pieces.
+    const std::vector<std::pair<int, int>> before = SelectedRanges();
+    std::vector<std::pair<int, int>> kept;
+    size_t removed = 0;
+    for (auto [first, last] : before) {
+        while (first <= last) {
+            while (removed < Rows.size() && Rows[removed] < first) {
+                ++removed;
+            }
+            const int shift = static_cast<int>(removed);
+            if (removed < Rows.size() && Rows[removed] == first) {
+                ++first;
+                continue;
+            }
+            const int end = removed < Rows.size() ? std::min(last, Rows[removed] - 1) : last;
+            if (!kept.empty() && kept.back().second == first - shift - 1) {
+                kept.back().second = end - shift;
+            } else {
+                kept.emplace_back(first - shift, end - shift);
+            }
+            first = end + 1;
+        }
+    }
+    selectionModel()->clearSelection();
+    try {
+        items_->DeleteItems(Rows);
+    } catch (...) {
+        SelectRanges(before); // rows outside the list: nothing was removed
+        throw;
+    }
+    SelectRanges(kept);
 }
 
 int TSymbolCheckListBox::ItemAtPos(const QPoint& Pos) const {
@@ -257,8 +373,11 @@ void TSymbolCheckListBox::InvalidateCheck(int Index) {
 void TSymbolCheckListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                       const QList<int>& roles) {
     QListView::dataChanged(topLeft, bottomRight, roles);
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        InvalidateCheck(row);
+    // The list repaints all of its area for a range; a mark may reach beyond its row.
+    if (topLeft.row() == bottomRight.row()) {
+        InvalidateCheck(topLeft.row());
+    } else {
+        viewport()->update();
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "editor/symbol_check_list.h"
 #include "platform/types.h"
@@ -43,6 +45,18 @@ public:
     bool Selected(int Index) const;
     void SetSelected(int Index, bool Selected);
     int SelCount() const;
+    // The selected rows in ascending order, and as ranges of neighbouring rows (first,
+    // last), each walking the selection's ranges, not the rows.
+    std::vector<int> SelectedRows() const;
+    std::vector<std::pair<int, int>> SelectedRanges() const;
+    // Multi-selection only, each one change of the selection; the focused row stays.
+    void SelectAll();
+    void InvertSelection();
+    void ClearSelection();
+    // Removes the rows (ascending, each once) as removing them one by one from the last
+    // would: their entries are freed, the other rows keep their selection, and the
+    // focused row moves only when it is removed.
+    void DeleteItems(const std::vector<int>& Rows);
     // The row at a point of the viewport, -1 below the last row.
     int ItemAtPos(const QPoint& Pos) const;
     QRect ItemRect(int Index) const;
@@ -96,6 +110,8 @@ private:
     TRect MarkColumn(int Index) const;
     QRect MarkArea(int Index) const;
     void InvalidateCheck(int Index);
+    // Exactly these rows selected (ascending, apart), the focused row kept.
+    void SelectRanges(const std::vector<std::pair<int, int>>& Ranges);
 
     std::unique_ptr<SymbolCheckList> items_;
     std::unique_ptr<Model> model_;

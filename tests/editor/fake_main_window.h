@@ -23,20 +23,6 @@ public:
     int32_t Count() const override { return static_cast<int32_t>(items.size()); }
     TPicInfoObject& Entry(int32_t Index) override { return *items.at(Index).entry; }
     const TPicInfoObject& Entry(int32_t Index) const override { return *items.at(Index).entry; }
-    void Add(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override {
-        const bool tick = Entry->ShowImage;
-        items.push_back({Text, std::move(Entry), false, tick});
-    }
-    void Clear() override {
-        items.clear();
-        itemIndex = -1;
-    }
-    void Delete(int32_t Index) override {
-        items.erase(items.begin() + CheckedIndex(Index));
-        if (itemIndex > Index || itemIndex >= Count()) {
-            --itemIndex;
-        }
-    }
     void Move(int32_t From, int32_t To) override {
         CheckedIndex(To);
         Item moved = std::move(items.at(CheckedIndex(From)));
@@ -86,6 +72,30 @@ public:
         }
         items.at(Index).selected = Value;
     }
+    void SelectAll() override {
+        for (Item& i : items) {
+            i.selected = i.selected || multiSelect;
+        }
+    }
+    void InvertSelection() override {
+        for (Item& i : items) {
+            i.selected = i.selected != multiSelect;
+        }
+    }
+    void ClearSelection() override {
+        for (Item& i : items) {
+            i.selected = false;
+        }
+    }
+    std::vector<int32_t> SelectedRows() const override {
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < Count(); ++i) {
+            if (items[static_cast<size_t>(i)].selected) {
+                rows.push_back(i);
+            }
+        }
+        return rows;
+    }
     void BeginUpdate() override { ++updates; }
     void EndUpdate() override { --updates; }
 
@@ -109,6 +119,27 @@ public:
     int32_t itemIndex = -1;
     bool multiSelect = true;
     int updates = 0; // BeginUpdate without its EndUpdate yet
+
+protected:
+    void AddItem(const std::string& Text, std::unique_ptr<TPicInfoObject> Entry) override {
+        const bool tick = Entry->ShowImage;
+        items.push_back({Text, std::move(Entry), false, tick});
+    }
+    void ClearItems() override {
+        items.clear();
+        itemIndex = -1;
+    }
+    void DeleteItem(int32_t Index) override {
+        items.erase(items.begin() + CheckedIndex(Index));
+        if (itemIndex > Index || itemIndex >= Count()) {
+            --itemIndex;
+        }
+    }
+    void DeleteItemRows(const std::vector<int32_t>& Rows) override {
+        for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
+            DeleteItem(*row);
+        }
+    }
 
 private:
     int32_t CheckedIndex(int32_t Index) const {

@@ -203,6 +203,28 @@ TEST_F(PictureListEditingTest, AddingAsksAboutDuplicatesAndUnknownExtensionsAsTh
     EXPECT_EQ(Questions(), Names({"ext /b/x.gif .gif"}));
 }
 
+TEST_F(PictureListEditingTest, TheDuplicateQuestionKnowsTheListAsEveryCommandLeftIt) {
+    const auto asked = [&](const std::string& name) {
+        messages.shown.clear();
+        messages.answers = {mrNo};
+        editing.AddFiles({name});
+        return !messages.shown.empty();
+    };
+    editing.AddFiles({"/b/a.jpg", "/b/b.jpg", "/b/c.jpg", "/b/d.jpg"});
+    EXPECT_TRUE(asked("/B/A.jpg"));
+    Select({0});
+    editing.DeletePictureClick();
+    EXPECT_FALSE(asked("/b/a.jpg")) << "removed, then added anew";
+    editing.SortNameDownClick(); // d, c, b, a
+    EXPECT_TRUE(asked("/b/c.jpg")) << "after sorting";
+    list.SetChecked(1, false);
+    editing.DeleteUncheckedClick();
+    EXPECT_FALSE(asked("/b/c.jpg")) << "crossed and removed";
+    list.Clear();
+    EXPECT_FALSE(asked("/b/d.jpg")) << "an emptied list";
+    ExpectConventions("asked");
+}
+
 TEST_F(PictureListEditingTest, ANewPictureIsTickedAndAMetafileGetsAWhiteBackground) {
     editing.AddFiles({"/b/a.wmf", "/b/b.EMF", "/b/c.jpg", "/b/d.emf.jpg"});
     ASSERT_EQ(list.Count(), 4);

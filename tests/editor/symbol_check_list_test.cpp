@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/exceptions.h"
 
@@ -92,7 +95,10 @@ public:
     void EndMove() override {}
     void BeginReset() override {}
     void EndReset() override {}
-    void ItemChanged(int Index) override { changed.push_back(Index); }
+    void ItemsChanged(int First, int Last) override {
+        EXPECT_EQ(First, Last);
+        changed.push_back(First);
+    }
     std::vector<int> changed;
 };
 
@@ -114,6 +120,119 @@ TEST(SymbolCheckList, SettingAMarkRaisesNoClickCheckAndAnUnchangedOneRepaintsNot
     EXPECT_EQ(list.GetState(0), cbGrayed);
     EXPECT_EQ(counter.changed, (std::vector<int>{0, 0}));
     EXPECT_EQ(clicks, 0);
+}
+
+// Every change as a view hears it, with the texts the list shows after each.
+class RecordingObserver final : public SymbolCheckListObserver {
+public:
+    explicit RecordingObserver(SymbolCheckList& list) : list_(list) { list_.SetObserver(this); }
+    ~RecordingObserver() override { list_.SetObserver(nullptr); }
+
+    void BeginInsert(int First, int Last) override { Note("insert", First, Last); }
+    void EndInsert() override { NoteTexts(); }
+    void BeginRemove(int First, int Last) override { Note("remove", First, Last); }
+    void EndRemove() override { NoteTexts(); }
+    void BeginMove(int From, int To) override { Note("move", From, To); }
+    void EndMove() override { NoteTexts(); }
+    void BeginReset() override { events.push_back("reset"); }
+    void EndReset() override { NoteTexts(); }
+    void ItemsChanged(int First, int Last) override { Note("changed", First, Last); }
+
+    std::vector<std::string> events;
+
+private:
+    void Note(const char* what, int first, int last) {
+        events.push_back(std::string(what) + " " + std::to_string(first) + "-" +
+                         std::to_string(last));
+    }
+    void NoteTexts() {
+        std::string texts = "=";
+        for (int row = 0; row < list_.Count(); ++row) {
+            texts += " " + list_.GetText(row);
+        }
+        events.push_back(texts);
+    }
+
+    SymbolCheckList& list_;
+};
+
+using Events = std::vector<std::string>;
+
+// Items "a", "b", ... with ticked entries.
+void Fill(SymbolCheckList& list, int count) {
+    for (int row = 0; row < count; ++row) {
+        list.AddObject(std::string(1, static_cast<char>('a' + row)), Entry(true));
+    }
+}
+
+TEST(SymbolCheckList, RemovingManyItemsIsOneRemovalPerRunFromTheLast) {
+    struct Case {
+        std::vector<int> rows;
+        Events events;
+    };
+    const Case cases[] = {
+        {{1, 2, 5, 7},
+         {"remove 7-7", "= a b c d e f g", "remove 5-5", "= a b c d e g", "remove 1-2",
+          "= a d e g"}},
+        {{0, 1, 2, 3, 4, 5, 6, 7}, {"remove 0-7", "="}},
+        {{0, 7}, {"remove 7-7", "= a b c d e f g", "remove 0-0", "= b c d e f g"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        SymbolCheckList list;
+        Fill(list, 8);
+        std::vector<TPicInfoObject*> kept;
+        for (int row = 0; row < 8; ++row) {
+            if (std::find(c.rows.begin(), c.rows.end(), row) == c.rows.end()) {
+                kept.push_back(list.GetItemData(row));
+            }
+        }
+        RecordingObserver observer(list);
+        list.DeleteItems(c.rows);
+        EXPECT_EQ(observer.events, c.events);
+        ASSERT_EQ(list.Count(), static_cast<int>(kept.size()));
+        for (int row = 0; row < list.Count(); ++row) {
+            EXPECT_EQ(list.GetItemData(row), kept[static_cast<size_t>(row)]) << row;
+        }
+        // The list goes on as usual afterwards.
+        list.AddObject("z", Entry(false));
+        EXPECT_EQ(list.GetText(list.Count() - 1), "z");
+    }
+    // Rows out of order, twice or outside the list: nothing is removed.
+    for (const std::vector<int>& rows :
+         std::vector<std::vector<int>>{{3, 1}, {2, 2}, {1, 8}, {-1, 0}}) {
+        SymbolCheckList list;
+        Fill(list, 8);
+        RecordingObserver observer(list);
+        EXPECT_THROW(list.DeleteItems(rows), EListError);
+        EXPECT_EQ(list.Count(), 8);
+        EXPECT_TRUE(observer.events.empty());
+    }
+}
+
+TEST(SymbolCheckList, ChangesWithinAnUpdateComeAsOneRangeBeforeTheNextInsertionAndAtTheEnd) {
+    SymbolCheckList list;
+    Fill(list, 6);
+    RecordingObserver observer(list);
+    list.BeginUpdate();
+    list.SetChecked(4, false);
+    list.SetText(2, "C");
+    list.SetChecked(3, true); // unchanged: no change at all
+    list.BeginUpdate();
+    list.SetState(3, cbGrayed);
+    list.EndUpdate(); // the inner end tells nothing yet
+    EXPECT_TRUE(observer.events.empty());
+    list.AddObject("g", Entry(true));
+    list.SetText(0, "A");
+    list.Move(5, 0);
+    list.SetText(1, "a");
+    list.EndUpdate();
+    list.SetText(1, "A");
+    EXPECT_EQ(observer.events,
+              (Events{"changed 2-4", "insert 6-6", "= a b C d e f g", "changed 0-0", "move 5-0",
+                      "= f A b C d e g", "changed 1-1", "changed 1-1"}));
+    EXPECT_EQ(list.GetState(5), cbUnchecked); // e and d, moved down by the move
+    EXPECT_EQ(list.GetState(4), cbGrayed);
 }
 
 TEST(SymbolCheckList, AnIndexOutsideTheListIsTheListIndexError) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "editor/views/qt_picture_list.h"
 #include "engine/views/image_control.h"
 
 namespace vistrel {
@@ -329,6 +330,121 @@ TEST(TSymbolCheckListBox, AMarkHigherThanItsRowReachesIntoTheRowsAboveAndBelow) 
     const QImage shown = list.screen()->grabWindow(list.winId()).toImage();
     EXPECT_EQ(QColor(shown.pixel(origin + QPoint(8, mark1.Top))), TickColor);
     EXPECT_EQ(QColor(shown.pixel(origin + QPoint(8, row2.bottom()))), TickColor);
+}
+
+// Changes of many rows at once: each ends as the same change made row by row ends, with
+// the same selection, focused row, texts and entries.
+TEST(TSymbolCheckListBox, ChangesOfManyRowsEndAsTheSameChangesRowByRow) {
+    enum class Op { SelectAll, Invert, Clear, Delete };
+    struct Case {
+        const char* name;
+        bool multiSelect;
+        std::vector<int> selected; // in single selection: the selected row
+        int current;
+        Op op;
+        std::vector<int> rows; // removed
+    };
+    const Case cases[] = {
+        {"select all", true, {1, 4, 5}, 4, Op::SelectAll, {}},
+        {"invert", true, {0, 1, 4, 5}, 2, Op::Invert, {}},
+        {"invert all", true, {0, 1, 2, 3, 4, 5, 6, 7}, 7, Op::Invert, {}},
+        {"invert none", true, {}, 2, Op::Invert, {}},
+        {"clear", true, {2, 3, 6}, 3, Op::Clear, {}},
+        {"select all, single selection", false, {3}, 3, Op::SelectAll, {}},
+        {"removed inside a selected range", true, {1, 2, 3, 4, 5, 6}, 3, Op::Delete, {2, 3, 5}},
+        {"removed apart from the selection", true, {2, 5}, 5, Op::Delete, {0, 4, 7}},
+        {"the last rows, focused", true, {0, 1, 2, 3, 4, 5, 6, 7}, 7, Op::Delete, {6, 7}},
+        {"the first rows, focused", true, {}, 0, Op::Delete, {0, 1}},
+        {"every row", true, {3}, 3, Op::Delete, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"single selection, the selected row", false, {2}, 2, Op::Delete, {2}},
+        {"single selection, around the selected row", false, {2}, 2, Op::Delete, {1, 2, 3}},
+        {"single selection, the last rows", false, {7}, 7, Op::Delete, {5, 6, 7}},
+        {"single selection, elsewhere", false, {6}, 6, Op::Delete, {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSymbolCheckListBox rowByRow;
+        TSymbolCheckListBox atOnce;
+        for (TSymbolCheckListBox* list : {&rowByRow, &atOnce}) {
+            list->resize(220, 140);
+            list->SetMultiSelect(c.multiSelect);
+            for (int row = 0; row < 8; ++row) {
+                auto entry = std::make_unique<TPicInfoObject>();
+                entry->FileName = std::to_string(row);
+                list->Items().AddObject(std::to_string(row + 1) + ". Bild", std::move(entry));
+            }
+            for (const int row : c.selected) {
+                list->SetSelected(row, true);
+            }
+            list->SetItemIndex(c.current);
+            list->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+        }
+        switch (c.op) {
+        case Op::SelectAll:
+        case Op::Invert:
+        case Op::Clear:
+            if (c.multiSelect) {
+                for (int row = 0; row < 8; ++row) {
+                    rowByRow.SetSelected(row, c.op == Op::SelectAll ? true
+                                              : c.op == Op::Invert  ? !rowByRow.Selected(row)
+                                                                    : false);
+                }
+            }
+            c.op == Op::SelectAll ? atOnce.SelectAll()
+            : c.op == Op::Invert  ? atOnce.InvertSelection()
+                                  : atOnce.ClearSelection();
+            break;
+        case Op::Delete:
+            for (auto row = c.rows.rbegin(); row != c.rows.rend(); ++row) {
+                rowByRow.Items().DeleteString(*row);
+            }
+            atOnce.DeleteItems(c.rows);
+            break;
+        }
+        QApplication::processEvents();
+        const auto state = [](const TSymbolCheckListBox& list) {
+            std::vector<std::string> rows;
+            for (int row = 0; row < list.Items().Count(); ++row) {
+                rows.push_back(list.Items().GetText(row) + " " +
+                               list.Items().GetItemData(row)->FileName +
+                               (list.Selected(row) ? " selected" : ""));
+            }
+            rows.push_back("current " + std::to_string(list.currentIndex().row()));
+            rows.push_back("item index " + std::to_string(list.ItemIndex()));
+            rows.push_back("count " + std::to_string(list.SelCount()));
+            return rows;
+        };
+        EXPECT_EQ(state(atOnce), state(rowByRow));
+        std::vector<int> selected;
+        for (int row = 0; row < atOnce.Items().Count(); ++row) {
+            if (atOnce.Selected(row)) {
+                selected.push_back(row);
+            }
+        }
+        EXPECT_EQ(atOnce.SelectedRows(), selected);
+    }
+}
+
+TEST(TSymbolCheckListBox, MarksChangedWithinAnUpdateShowOnTheScreenAfterIt) {
+    PictureList fixture;
+    TSymbolCheckListBox& list = fixture.list;
+    QApplication::processEvents();
+    {
+        // As the main window's commands change many marks: repainting stopped meanwhile.
+        QtPictureList pictures(list);
+        const ListUpdate update(pictures);
+        pictures.SetChecked(0, false);
+        pictures.SetChecked(1, true);
+        pictures.SetChecked(2, false);
+    }
+    QApplication::processEvents();
+    const QPoint origin = list.viewport()->mapTo(&list, QPoint(0, 0));
+    const QImage shown = list.screen()->grabWindow(list.winId()).toImage();
+    for (const auto& [row, colour] : {std::pair{0, CrossColor}, {1, TickColor}, {2, CrossColor}}) {
+        const QRect rect = list.ItemRect(row);
+        EXPECT_EQ(QColor(shown.pixel(origin + QPoint(8, rect.center().y()))), colour) << row;
+    }
 }
 
 } // namespace
