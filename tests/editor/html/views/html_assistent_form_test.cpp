@@ -4,6 +4,7 @@
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/navigation_links_form.h"
 #include "editor/html/views/thumbnail_size_form.h"
+#include "editor/views/editor_form.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_help_service.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -622,6 +624,62 @@ TEST_F(Wizard, TheNavigationDialogTestsEachFormat) {
         wizard->Controller().FPreset.NavCenter = false;
         wizard->Controller().FPreset.NavNext = "[<A HREF=\"%s\">Nächstes Bild</A>]";
     }
+}
+
+TEST_F(Wizard, EnterOrSpaceOnTheFirstPageGoesToTheNextPage) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        Open();
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+        EXPECT_EQ(QApplication::focusWidget(), wizard->NextBtn);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(wizard->PageControl->currentIndex(), 1) << key;
+        EXPECT_TRUE(wizard->isVisible()) << key;
+    }
+}
+
+TEST_F(Wizard, TheSmallEditorIsAWindowOverTheWizardAndOverTheNavigationDialog) {
+    Open();
+    std::vector<std::pair<QLineEdit*, QAction*>> buttons;
+    for (QLineEdit* edit : wizard->findChildren<QLineEdit*>()) {
+        for (QAction* action : edit->actions()) {
+            if (action->objectName() == QLatin1String("editor")) {
+                buttons.emplace_back(edit, action);
+            }
+        }
+    }
+    EXPECT_EQ(buttons.size(), 6u);
+    for (const auto& [edit, button] : buttons) {
+        testing::WhenShownUnder<TEditorForm>(*wizard, [&](TEditorForm& form) {
+            EXPECT_TRUE(form.isWindow());
+            EXPECT_EQ(form.parentWidget(), wizard.get());
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
+            form.Editor->setPlainText(QStringLiteral("Neu"));
+            form.OKBtn->click();
+        });
+        button->trigger();
+        EXPECT_EQ(edit->text(), QStringLiteral("Neu")) << edit->objectName().toStdString();
+    }
+
+    // Over the navigation dialog it belongs to that dialog: Esc closes the editor alone.
+    bool seen = false;
+    testing::WhenModalOf<THTMLFormatNavigationLinks>([&](THTMLFormatNavigationLinks& links) {
+        const QString before = links.NavPrevEdit->text();
+        testing::WhenShownUnder<TEditorForm>(links, [&](TEditorForm& form) {
+            EXPECT_TRUE(form.isWindow());
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
+            form.Editor->setPlainText(QStringLiteral("verworfen"));
+            QTest::keyClick(form.Editor, Qt::Key_Escape);
+        });
+        links.NavPrevEdit->actions().front()->trigger();
+        EXPECT_TRUE(links.isVisible());
+        EXPECT_EQ(links.NavPrevEdit->text(), before);
+        seen = true;
+        links.Button2->click();
+    });
+    Page(1, 3);
+    Click("NavigationLinkPrefsBtn");
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(Wizard, TheClosingQuestionOpensTheFirstPageAndEscIsNo) {
