@@ -106,7 +106,9 @@ void TEditorForm::SetBorderStyle(TFormBorderStyle Style) {
     Qt::WindowFlags flags = windowFlags() & ~Qt::WindowType_Mask;
     flags |= tool ? Qt::Tool : Qt::Dialog;
     flags.setFlag(Qt::FramelessWindowHint, Style == TFormBorderStyle::bsNone);
-    setWindowFlags(flags);
+    if (flags != windowFlags()) {
+        setWindowFlags(flags);
+    }
 }
 
 void TEditorForm::SetSizeGrip(bool Shown) {

@@ -75,6 +75,14 @@ public:
         placedWith_ = frame;
     }
 
+    void PlaceAgainWhenFramedOtherwise() {
+        const QMargins frame = KnownFrameMargins(window_);
+        if (place_ != WindowPlace::ScreenCentreOverhanging && !frame.isNull() &&
+            frame != placedWith_) {
+            Place();
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &window_) {
@@ -84,12 +92,10 @@ protected:
             Place();
             checkFrame_ = true;
         } else if (event->type() == QEvent::Paint && checkFrame_) {
-            // Framed by now: placed again when the guess was wrong.
+            // Framed by now: placed again when the guess was wrong, after the painting.
             checkFrame_ = false;
-            if (place_ != WindowPlace::ScreenCentreOverhanging &&
-                KnownFrameMargins(window_) != placedWith_ && !KnownFrameMargins(window_).isNull()) {
-                Place();
-            }
+            QMetaObject::invokeMethod(
+                this, [this] { PlaceAgainWhenFramedOtherwise(); }, Qt::QueuedConnection);
         }
         return false;
     }

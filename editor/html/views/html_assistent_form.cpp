@@ -532,6 +532,7 @@ void THTMLAssistent::Wire() {
             connect(edit, &QLineEdit::textEdited, this,
                     [&c, name](const QString& text) { c.TextChanged(name, text.toStdString()); });
         }
+        PressButtonByAltDown(*edit);
         for (QAction* action : edit->actions()) {
             connect(action, &QAction::triggered, this, [this, &c, edit, name, action] {
                 if (action->objectName() == QLatin1String("picker")) {

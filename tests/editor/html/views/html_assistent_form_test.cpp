@@ -640,16 +640,16 @@ TEST_F(Wizard, EnterOrSpaceOnTheFirstPageGoesToTheNextPage) {
 
 TEST_F(Wizard, TheSmallEditorIsAWindowOverTheWizardAndOverTheNavigationDialog) {
     Open();
-    std::vector<std::pair<QLineEdit*, QAction*>> buttons;
+    std::vector<QLineEdit*> edits;
     for (QLineEdit* edit : wizard->findChildren<QLineEdit*>()) {
         for (QAction* action : edit->actions()) {
             if (action->objectName() == QLatin1String("editor")) {
-                buttons.emplace_back(edit, action);
+                edits.push_back(edit);
             }
         }
     }
-    EXPECT_EQ(buttons.size(), 6u);
-    for (const auto& [edit, button] : buttons) {
+    EXPECT_EQ(edits.size(), 6u);
+    for (QLineEdit* edit : edits) {
         testing::WhenShownUnder<TEditorForm>(*wizard, [&](TEditorForm& form) {
             EXPECT_TRUE(form.isWindow());
             EXPECT_EQ(form.parentWidget(), wizard.get());
@@ -657,7 +657,8 @@ TEST_F(Wizard, TheSmallEditorIsAWindowOverTheWizardAndOverTheNavigationDialog) {
             form.Editor->setPlainText(QStringLiteral("Neu"));
             form.OKBtn->click();
         });
-        button->trigger();
+        // Alt+Down presses the edit's button, as a click does.
+        QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
         EXPECT_EQ(edit->text(), QStringLiteral("Neu")) << edit->objectName().toStdString();
     }
 
@@ -671,7 +672,7 @@ TEST_F(Wizard, TheSmallEditorIsAWindowOverTheWizardAndOverTheNavigationDialog) {
             form.Editor->setPlainText(QStringLiteral("verworfen"));
             QTest::keyClick(form.Editor, Qt::Key_Escape);
         });
-        links.NavPrevEdit->actions().front()->trigger();
+        QTest::keyClick(links.NavPrevEdit, Qt::Key_Down, Qt::AltModifier);
         EXPECT_TRUE(links.isVisible());
         EXPECT_EQ(links.NavPrevEdit->text(), before);
         seen = true;
