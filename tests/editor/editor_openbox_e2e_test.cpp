@@ -93,19 +93,7 @@ protected:
     }
 
     void Close(const ChildProcess& editor, const std::string& title) const {
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                if (VisibleWindows(x.Display(), editor, title) > 0) {
-                    try {
-                        PressKeys(x.Display(), editor, title, {"Escape"});
-                    } catch (const std::runtime_error&) {
-                        // gone meanwhile
-                    }
-                }
-                return VisibleWindows(x.Display(), editor, title) == 0;
-            },
-            20s))
-            << title;
+        EXPECT_TRUE(EscapeUntilGone(x.Display(), editor, title)) << title;
     }
 
     XvfbServer x{1024, 768};
