@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/info_window.h"
 #include "engine/views/scroll_label.h"
+#include "engine/views/show_form.h"
 #include "engine/views/url_label.h"
 
 namespace vistrel {
@@ -118,6 +120,14 @@ TAboutForm::~TAboutForm() {
     if (AboutForm == this) {
         AboutForm = nullptr;
     }
+}
+
+void UseAboutFormInShow(TShowForm& Show) {
+    // The show leaves its place above all others meanwhile.
+    Show.Controller().OnInfo = [show = QPointer<TShowForm>(&Show)] {
+        TAboutForm about(show.data());
+        about.exec();
+    };
 }
 
 } // namespace vistrel

@@ -34,4 +34,9 @@ public:
 // The info window while one exists, or nullptr.
 extern TAboutForm* AboutForm;
 
+class TShowForm;
+
+// The show's info key and button show this info window modally over the show.
+void UseAboutFormInShow(TShowForm& Show);
+
 } // namespace vistrel

@@ -38,6 +38,7 @@ TCreateDirDlg::TCreateDirDlg(QWidget* parent) : QDialog(parent, DialogBorder) {
     row->addWidget(CancelBtn);
     layout->addLayout(row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    CentreOnScreen(*this);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 }
@@ -50,7 +51,6 @@ TCreateDirDlg::~TCreateDirDlg() {
 
 int TCreateDirDlg::Execute() {
     FormActivate();
-    CentreOnScreen(*this);
     return exec();
 }
 

@@ -117,6 +117,7 @@ TDidYouKnowForm::TDidYouKnowForm(QWidget* owner) : QDialog(owner, DialogBorder),
         }
     });
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnWindow(*this, owner_);
 }
 
 void TDidYouKnowForm::SetWindowCaption(const std::string& Caption) {
@@ -165,7 +166,6 @@ void TDidYouKnowForm::FitToTips() {
 
 void TDidYouKnowForm::ShowModal() {
     FitToTips();
-    CentreOnWindow(*this, owner_);
     exec();
 }
 

@@ -74,6 +74,7 @@ TEditorForm::TEditorForm(QWidget* parent)
     connect(Editor, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateCaretPos(); });
     connect(Editor, &QPlainTextEdit::selectionChanged, this, [this] { UpdateCaretPos(); });
     UpdateCaretPos();
+    CentreOnScreen(*this);
 }
 
 void TEditorForm::SetCaption(const std::string& Caption) {
@@ -98,9 +99,16 @@ void TEditorForm::SetWordWrap(bool WordWrap) {
 
 void TEditorForm::SetBorderStyle(TFormBorderStyle Style) {
     sizeable_ = Style == TFormBorderStyle::bsSizeable || Style == TFormBorderStyle::bsSizeToolWin;
-    setWindowFlag(Qt::Tool, Style == TFormBorderStyle::bsToolWindow ||
-                                Style == TFormBorderStyle::bsSizeToolWin);
-    setWindowFlag(Qt::FramelessWindowHint, Style == TFormBorderStyle::bsNone);
+    const bool tool =
+        Style == TFormBorderStyle::bsToolWindow || Style == TFormBorderStyle::bsSizeToolWin;
+    // The window type is one value whose bits Qt::Tool and Qt::Dialog share: it is set
+    // whole, so the editor stays a window of its own over its owner.
+    Qt::WindowFlags flags = windowFlags() & ~Qt::WindowType_Mask;
+    flags |= tool ? Qt::Tool : Qt::Dialog;
+    flags.setFlag(Qt::FramelessWindowHint, Style == TFormBorderStyle::bsNone);
+    if (flags != windowFlags()) {
+        setWindowFlags(flags);
+    }
 }
 
 void TEditorForm::SetSizeGrip(bool Shown) {
@@ -126,7 +134,6 @@ void TEditorForm::SetSize(int32_t Width, int32_t Height) {
 }
 
 bool TEditorForm::ShowModal() {
-    CentreOnScreen(*this);
     return exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "editor/views/about_form.h"
 #include "editor/views/editor_dialogs.h"
 #include "editor/views/qx_form.h"
 #include "engine/views/show_form.h"
@@ -17,6 +18,7 @@ QtEditorWindows::~QtEditorWindows() {
 
 void QtEditorWindows::CreateShowWindow() {
     show_ = new TShowForm();
+    UseAboutFormInShow(*show_);
     main_ = show_.data();
 }
 

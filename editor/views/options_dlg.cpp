@@ -94,6 +94,7 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : TSettingsDialog(parent, "OptionsDlg"
     AddButtons();
     connect(ShowPreviewCheck, &QCheckBox::toggled, this, [this] { ShowPreviewCheckClick(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    CentreOnScreen(*this);
     FormCreate();
 }
 
@@ -105,7 +106,6 @@ TOptionsDlg::~TOptionsDlg() {
 
 int TOptionsDlg::Execute() {
     FormActivate();
-    CentreOnScreen(*this);
     return exec();
 }
 

@@ -1,7 +1,5 @@
 #include "editor/views/preview_form.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -10,6 +8,7 @@
 
 #include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
+#include "engine/views/window_placement.h"
 
 namespace vistrel {
 
@@ -34,6 +33,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
     setMinimumSize(1, 1);
+    CentreOnScreen(*this);
 }
 
 TPreviewForm::~TPreviewForm() {
@@ -57,18 +57,15 @@ void TPreviewForm::FormActivate() {
     Image1->PictureChanged();
     const QSize picture(Image1->Picture.Width(), Image1->Picture.Height());
     Image1->resize(picture);
-    const QSize full = picture + QSize(2 * BoxBorder, 2 * BoxBorder);
+    // Never narrower than its title bar wants; a smaller picture stands centred in it.
+    const QSize full =
+        (picture + QSize(2 * BoxBorder, 2 * BoxBorder)).expandedTo(QSize(TitleBarWidth(*this), 1));
     setMaximumSize(full);
     // The first size also stays within the screen's free area, frame included.
-    QSize first = full;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        first = first.boundedTo(screen->availableGeometry().size() - frame);
-    }
-    resize(first.expandedTo(QSize(1, 1)));
+    resize(full.boundedTo(FreeScreenArea().size().shrunkBy(FrameMarginsOf(*this)))
+               .expandedTo(QSize(1, 1)));
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
-    CentreOnScreen(*this);
 }
 
 } // namespace vistrel

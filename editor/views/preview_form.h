@@ -1,7 +1,8 @@
 #pragma once
 // The full-size picture window: the picture in a scroll box whose border it fills exactly.
 // The window opens at the picture's size (within the screen) and can be made smaller, with
-// scroll bars, but never larger than the picture.
+// scroll bars, but never larger than the picture; for a small picture it is as wide as its
+// title bar wants, with the picture centred in it.
 
 #include <QDialog>
 

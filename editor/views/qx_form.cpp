@@ -530,11 +530,7 @@ void TQXForm::RunShow(TVistrel& Document) {
     show->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(show.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    // The info window of the editor; the show leaves its place above all others meanwhile.
-    show->Controller().OnInfo = [show] {
-        TAboutForm about(show.data());
-        about.exec();
-    };
+    UseAboutFormInShow(*show);
     show->StartShow(&Document, true);
     show->show();
     if (show) {

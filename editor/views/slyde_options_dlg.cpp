@@ -34,6 +34,9 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
     PageControl = new QTabWidget;
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->tabBar()->hide();
+    // Its one page has no tab: the page control takes no focus, so Tab starts in the page.
+    PageControl->setFocusPolicy(Qt::NoFocus);
+    PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(PageControl);
     VistrelOptionsPage = new QWidget;
     VistrelOptionsPage->setObjectName(QStringLiteral("VistrelOptionsPage"));
@@ -92,6 +95,7 @@ TSlydeOptionsDlg::TSlydeOptionsDlg(QWidget* parent)
     connect(MusicFilenameButton, &QToolButton::clicked, this,
             [this] { MusicFilenameEditButtonClick(); });
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    CentreOnScreen(*this);
     FormCreate();
 }
 
@@ -104,7 +108,6 @@ TSlydeOptionsDlg::~TSlydeOptionsDlg() {
 int TSlydeOptionsDlg::Execute(TVistrel& Document) {
     document_ = &Document;
     FormActivate();
-    CentreOnScreen(*this);
     const int result = exec();
     document_ = nullptr;
     return result;

@@ -121,12 +121,12 @@ TWinBackgroundSetupDlg::TWinBackgroundSetupDlg(MainWindowController& Main, QWidg
     AutostartLabel->setMinimumWidth(ClientWidth - 40);
     adjustSize();
     setFixedSize(size().expandedTo(QSize(ClientWidth, ClientHeight)));
+    CentreOnScreen(*this);
     FormCreate();
 }
 
 int TWinBackgroundSetupDlg::Execute() {
     FormActivate();
-    CentreOnScreen(*this);
     return exec();
 }
 

@@ -4,8 +4,8 @@
 
 namespace vistrel {
 
-// Moves the window so that its frame-less size stands centred on the primary screen; a
-// window larger than the screen overhangs it on both sides alike.
+// The window stands centred on the primary screen's free area each time it is shown, once
+// its layout has sized it (see window_placement.h).
 void CentreOnScreen(QWidget& window);
 
 } // namespace vistrel

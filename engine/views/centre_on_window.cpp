@@ -1,19 +1,12 @@
 #include "engine/views/centre_on_window.h"
 
-#include <QWidget>
-
-#include "engine/views/centre_on_screen.h"
+#include "engine/views/window_placement.h"
 
 namespace vistrel {
 
 void CentreOnWindow(QWidget& window, const QWidget* owner) {
-    if (owner == nullptr) {
-        CentreOnScreen(window);
-        return;
-    }
-    const QRect area = owner->window()->frameGeometry();
-    window.move(area.x() + (area.width() - window.width()) / 2,
-                area.y() + (area.height() - window.height()) / 2);
+    PlaceWhenShown(window, owner != nullptr ? WindowPlace::OwnerCentre : WindowPlace::ScreenCentre,
+                   owner);
 }
 
 } // namespace vistrel

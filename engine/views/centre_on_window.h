@@ -1,5 +1,6 @@
 #pragma once
-// A window opened over its owner: centred on the owner's window.
+// A window opened over its owner: centred on the owner's window each time it is shown,
+// within the screen's free area (see window_placement.h).
 
 class QWidget;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/settings/settings.h"
-#include "engine/views/centre_on_screen.h"
 #include "engine/views/image_control.h"
+#include "engine/views/window_placement.h"
 #include "platform/graphics/bitmap.h"
 
 namespace vistrel {
@@ -54,7 +54,7 @@ void TLogoForm::ShowLogo(const TBitmap& Bitmap) {
     setFixedSize(w, h);
     LogoPanel->setGeometry(0, 0, w, h);
     LogoImage->setGeometry(Bevel, Bevel, Bitmap.Width(), Bitmap.Height());
-    CentreOnScreen(*this);
+    PlaceWhenShown(*this, WindowPlace::ScreenCentreOverhanging);
     exec(); // frees the window on return
 }
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/settings/settings.h"
 #include "engine/show/show_picture_loader.h"
@@ -23,6 +24,7 @@
 #include "engine/views/speed_chg_form.h"
 #include "engine/views/text_runs_past.h"
 #include "engine/views/window_flags.h"
+#include "engine/views/window_placement.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/qt/screen_saver_inhibitor.h"
@@ -264,6 +266,30 @@ void TShowForm::keyReleaseEvent(QKeyEvent* event) {
 void TShowForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     controller_->FormShow();
+    // Once the window is on its way to the screen (also after each change of its flags).
+    QMetaObject::invokeMethod(
+        this, [this] { KeepCommentsBoxOnTop(); }, Qt::QueuedConnection);
+}
+
+// A window manager keeps the box above the show, also in full screen, while it knows the
+// box belongs to the show's window: it learns that when the box is mapped, so the box is
+// mapped again when it went onto the screen before the show's window did (at the show's
+// start) or when that window is a new one (after a change of the show's flags).
+void TShowForm::KeepCommentsBoxOnTop() {
+    TCommentsBoxForm* box = CommentsBoxForm;
+    if (box == nullptr || !box->isVisible() || boxMappedOver_ == winId()) {
+        return;
+    }
+    const bool active = box->isActiveWindow();
+    box->hide();
+    if (QWindow* boxWindow = box->windowHandle()) {
+        boxWindow->setTransientParent(windowHandle());
+    }
+    box->show();
+    boxMappedOver_ = winId();
+    if (active) {
+        box->activateWindow();
+    }
 }
 
 void TShowForm::closeEvent(QCloseEvent* event) {
@@ -341,6 +367,10 @@ void TShowForm::SetWindowMode(ShowWindowMode Mode) {
         setGeometry(normalGeometry_);
     }
     SetWindowFlagKeepShown(*this, Qt::FramelessWindowHint, fullScreen);
+    if (!fullScreen) {
+        // The design's place runs past the right edge of a small screen.
+        setGeometry(KeptOnFreeArea(geometry(), FrameMarginsOf(*this)));
+    }
 }
 
 bool TShowForm::IsMaximized() const {
@@ -418,6 +448,8 @@ void TShowForm::OpenCommentsBox(const std::string& Text) {
     auto* box = new TCommentsBoxForm(this);
     box->CommentsMemo->setPlainText(QString::fromStdString(Text));
     box->show();
+    const QWindow* shown = windowHandle();
+    boxMappedOver_ = shown != nullptr && shown->isExposed() ? winId() : 0;
     box->activateWindow();
     box->CommentsMemo->setFocus();
 }

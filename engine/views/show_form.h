@@ -89,6 +89,7 @@ private:
     void BuildControls();
     // Lets the scroll box take its new geometry now, not at the next layout pass.
     void SettleScrollBox();
+    void KeepCommentsBoxOnTop();
 
     // ShowView
     void SetFileLabel(const std::string& FileName) override;
@@ -116,6 +117,7 @@ private:
     void ShowDelayDialog(TVistrel& Show) override;
 
     QRect normalGeometry_{398, 219, 687, 470}; // the place of the normal window state
+    WId boxMappedOver_ = 0; // the show's window the comments box was last mapped over
     QtTimer slydeTimer_;
     QtTimer musicPoll_;
     std::unique_ptr<ShowPictureLoader> loader_;

@@ -71,6 +71,7 @@ TSpeedChgForm::TSpeedChgForm(QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     PauseEdit->installEventFilter(this);
+    CentreOnScreen(*this);
 }
 
 TSpeedChgForm::~TSpeedChgForm() {
@@ -82,7 +83,6 @@ TSpeedChgForm::~TSpeedChgForm() {
 int TSpeedChgForm::Execute(TVistrel& Show) {
     show_ = &Show;
     FormActivate();
-    CentreOnScreen(*this);
     const int result = exec();
     show_ = nullptr;
     return result;

@@ -79,23 +79,8 @@ protected:
         return code ? *code : -1;
     }
 
-    // Esc into the window until it is gone: without a window manager a key can come before
-    // the window takes it. A window that goes while its key is pressed holds the press up
-    // until that gives up, so whether it is gone is asked again after each press.
     void CloseWithEscape(const ChildProcess& editor, const std::string& title) const {
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                if (VisibleWindows(x.Display(), editor, title) > 0) {
-                    try {
-                        PressKeys(x.Display(), editor, title, {"Escape"});
-                    } catch (const std::runtime_error&) {
-                        // gone meanwhile
-                    }
-                }
-                return VisibleWindows(x.Display(), editor, title) == 0;
-            },
-            20s))
-            << title;
+        EXPECT_TRUE(EscapeUntilGone(x.Display(), editor, title)) << title;
     }
 
     std::string Record() const {

@@ -72,4 +72,20 @@ template <class Window> void WhenModalOf(std::function<void(Window& modal)> act)
         [act = std::move(act)](QWidget& modal) { act(dynamic_cast<Window&>(modal)); });
 }
 
+// Runs act with the first visible window of a class under owner once it shows, modal or
+// not: a window that opens inside its owner instead of as a window of its own is found too,
+// so its test fails instead of hanging.
+template <class Window> void WhenShownUnder(QWidget& owner, std::function<void(Window&)> act) {
+    auto* poll = new QTimer(&owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [&owner, poll, act = std::move(act)] {
+        auto* window = owner.findChild<Window*>();
+        if (window != nullptr && window->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*window);
+        }
+    });
+    poll->start(5);
+}
+
 } // namespace vistrel::testing

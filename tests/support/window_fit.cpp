@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -26,6 +27,7 @@
 #include <typeinfo>
 
 #include "engine/views/text_runs_past.h"
+#include "engine/views/window_placement.h"
 
 namespace vistrel::testing {
 namespace {
@@ -329,6 +331,41 @@ std::vector<std::string> MnemonicClashes(const QWidget& window) {
     return findings;
 }
 
+// A shown window's place: its frame within the screen's free area (the whole screen for a
+// full-screen window), and centred on that area when it is placed so.
+std::vector<std::string> PlacementFindings(const QWidget& window) {
+    std::vector<std::string> findings;
+    const QScreen* screen = window.screen();
+    if (!window.isWindow() || screen == nullptr) {
+        return findings;
+    }
+    const QRect frame = window.frameGeometry();
+    const QRect area = window.isFullScreen() ? screen->geometry() : screen->availableGeometry();
+    const std::string where = ClassName(window) + " at " + GeometryText(frame);
+    if (!area.contains(frame)) {
+        findings.push_back(where + " lies partly outside the screen's free area " +
+                           GeometryText(area));
+    }
+    // Twice the centres, so that a frame of odd size counts exactly.
+    const QPoint offCentre =
+        (frame.topLeft() + frame.bottomRight()) - (area.topLeft() + area.bottomRight());
+    if (WindowPlaceOf(window) == WindowPlace::ScreenCentre &&
+        (std::abs(offCentre.x()) > 2 * 2 || std::abs(offCentre.y()) > 2 * 2)) {
+        findings.push_back(where + " is not centred on the screen's free area " +
+                           GeometryText(area));
+    }
+    return findings;
+}
+
+// A window the check is given stands on its own, not inside another window.
+std::vector<std::string> ChildWindowFindings(const QWidget& window) {
+    if (window.isWindow()) {
+        return {};
+    }
+    return {Describe(window) + " is a child widget of " + ClassName(*window.parentWidget()) +
+            ", not a window of its own"};
+}
+
 } // namespace
 
 std::vector<std::string> WindowFitFindings(QWidget& window) {
@@ -341,6 +378,8 @@ std::vector<std::string> WindowFitFindings(QWidget& window) {
     if (IsQtDialog(window)) {
         return findings;
     }
+    const std::vector<std::string> child = ChildWindowFindings(window);
+    findings.insert(findings.end(), child.begin(), child.end());
     const bool wasHidden = !window.isVisible();
     window.show();
     QCoreApplication::sendPostedEvents();
@@ -348,11 +387,13 @@ std::vector<std::string> WindowFitFindings(QWidget& window) {
     Walk walk(window);
     walk.Container(window);
     const std::vector<std::string> clashes = MnemonicClashes(window);
+    const std::vector<std::string> placement = PlacementFindings(window);
     if (wasHidden) {
         window.hide();
     }
     findings.insert(findings.end(), walk.Findings.begin(), walk.Findings.end());
     findings.insert(findings.end(), clashes.begin(), clashes.end());
+    findings.insert(findings.end(), placement.begin(), placement.end());
     return findings;
 }
 

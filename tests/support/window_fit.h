@@ -15,7 +15,11 @@
 // - two visible controls share a mnemonic (Alt and a letter): buttons, group boxes, tabs,
 //   menu titles and the labels that have a buddy;
 // - Liberation Sans is not installed (fonts-liberation2), so every Arial text would be
-//   measured in a stand-in.
+//   measured in a stand-in;
+// - the window is a child widget inside another window instead of a window of its own;
+// - once shown, its frame lies partly outside the screen's free area (the whole screen for
+//   a full-screen window), or, placed centred on the screen (WindowPlace::ScreenCentre in
+//   engine/views/window_placement.h), its frame's centre is more than 2 px off the area's.
 //
 // Not walked: other top-level windows, Qt's own dialogs (file, colour, font, message,
 // input, progress and print dialogs; given one, the check passes), hidden controls and the

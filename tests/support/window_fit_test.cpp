@@ -1,5 +1,7 @@
-// The window check itself: each small window holds one fault, or none.
+// The window check and the Tab walk themselves: each small window holds one fault, or none.
 #include "tests/support/window_fit.h"
+
+#include "tests/support/tab_walk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +11,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "engine/views/text_runs_past.h"
+#include "engine/views/window_placement.h"
 
 namespace vistrel::testing {
 namespace {
@@ -209,6 +215,98 @@ TEST(WindowFit, FindsALetterThatTwoVisibleControlsShare) {
          nullptr},
     };
     CheckEach(cases);
+}
+
+TEST(WindowFit, FindsAWindowOffTheScreenOrOffCentreAndAWindowInsideAnother) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(200, 120);
+    const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    struct PlaceCase {
+        const char* what;
+        QPoint at;
+        bool markedCentred;
+        const char* finding; // a part of the one finding, or nullptr when the window fits
+    };
+    const PlaceCase cases[] = {
+        {"a window within the free area", area.topLeft() + QPoint(10, 10), false, nullptr},
+        {"a window centred on the free area, a pixel off", centred + QPoint(1, -1), true, nullptr},
+        {"a window below the free area's bottom",
+         QPoint(centred.x(), area.bottom() - size.height() / 2), false,
+         "lies partly outside the screen's free area"},
+        {"a window left of the free area", QPoint(area.left() - 30, centred.y()), false,
+         "lies partly outside the screen's free area"},
+        {"a window placed centred, as if before its layout grew it", centred + QPoint(0, 40), true,
+         "is not centred on the screen's free area"},
+    };
+    for (const PlaceCase& c : cases) {
+        QDialog window;
+        window.setFixedSize(size);
+        window.move(c.at);
+        if (c.markedCentred) {
+            window.setProperty(WindowPlaceProperty, static_cast<int>(WindowPlace::ScreenCentre));
+        }
+        const std::vector<std::string> findings = WindowFitFindings(window);
+        if (c.finding == nullptr) {
+            EXPECT_TRUE(findings.empty()) << c.what << ": " << WindowFits(window).message();
+        } else {
+            ASSERT_EQ(findings.size(), 1u) << c.what << ": " << WindowFits(window).message();
+            EXPECT_NE(findings.front().find(c.finding), std::string::npos)
+                << c.what << ": " << findings.front();
+        }
+    }
+
+    QDialog outer;
+    outer.setFixedSize(size);
+    auto* inner = new QDialog(&outer);
+    inner->setWindowFlags(Qt::Widget); // a dialog that lost its window bits
+    Label(inner, "Caption", "Editor", QPoint(8, 8));
+    inner->setGeometry(0, 0, 100, 60);
+    const std::vector<std::string> findings = WindowFitFindings(*inner);
+    ASSERT_EQ(findings.size(), 1u) << WindowFits(*inner).message();
+    EXPECT_NE(findings.front().find("QDialog is a child widget of QDialog, not a window"),
+              std::string::npos)
+        << findings.front();
+}
+
+TEST(TabWalk, FindsControlsTabNeverReaches) {
+    struct TabCase {
+        const char* what;
+        std::function<void(QDialog&, QVBoxLayout&)> build;
+        const char* fault; // a part of the message, or nullptr when Tab reaches everything
+    };
+    const TabCase cases[] = {
+        {"boxes, a pair of radio buttons and a button",
+         [](QDialog&, QVBoxLayout& column) {
+             column.addWidget(new QCheckBox(QStringLiteral("&Zufällige Reihenfolge")));
+             column.addWidget(new QRadioButton(QStringLiteral("&Dateinamen")));
+             column.addWidget(new QRadioButton(QStringLiteral("&Bilder")));
+             column.addWidget(new QPushButton(QStringLiteral("&OK")));
+         },
+         nullptr},
+        {"an edit that takes Tab as text",
+         [](QDialog&, QVBoxLayout& column) {
+             auto* text = new QPlainTextEdit;
+             text->setObjectName(QStringLiteral("Editor"));
+             column.addWidget(text);
+             auto* ok = new QPushButton(QStringLiteral("&OK"));
+             ok->setObjectName(QStringLiteral("OKBtn"));
+             column.addWidget(ok);
+         },
+         "Tab never reaches QPushButton OKBtn"},
+    };
+    for (const TabCase& c : cases) {
+        QDialog window;
+        auto* column = new QVBoxLayout(&window);
+        c.build(window, *column);
+        const ::testing::AssertionResult walked = TabWalksEveryControl(window);
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(walked) << c.what;
+        } else {
+            EXPECT_FALSE(walked) << c.what;
+            EXPECT_NE(std::string(walked.message()).find(c.fault), std::string::npos)
+                << c.what << ": " << walked.message();
+        }
+    }
 }
 
 TEST(WindowFit, QtsOwnDialogsAreNotWalked) {

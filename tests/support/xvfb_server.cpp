@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "tests/support/wait_until.h"
+
 namespace vistrel::testing {
 
 XvfbServer::XvfbServer(int width, int height) {
@@ -105,6 +107,22 @@ void PressKeys(const std::string& display, const ChildProcess& program,
     std::vector<std::string> command = {"key"};
     command.insert(command.end(), keys.begin(), keys.end());
     RunXdotool(display, command);
+}
+
+bool EscapeUntilGone(const std::string& display, const ChildProcess& program,
+                     const std::string& titlePattern) {
+    return WaitUntil(
+        [&] {
+            if (VisibleWindows(display, program, titlePattern) > 0) {
+                try {
+                    PressKeys(display, program, titlePattern, {"Escape"});
+                } catch (const std::runtime_error&) {
+                    // gone meanwhile
+                }
+            }
+            return VisibleWindows(display, program, titlePattern) == 0;
+        },
+        std::chrono::seconds(20));
 }
 
 void TypeText(const std::string& display, const ChildProcess& program,

@@ -45,6 +45,12 @@ void PressKeys(const std::string& display, const ChildProcess& program,
 // The same for text, typed character by character.
 void TypeText(const std::string& display, const ChildProcess& program,
               const std::string& titlePattern, const std::string& text);
+// Esc into the program's window with the title until it is gone (false when it is still
+// there after 20 seconds): without a window manager a key can come before the window takes
+// it, and a window that goes while its key is pressed holds the press up until that gives
+// up, so whether it is gone is asked again after each press.
+bool EscapeUntilGone(const std::string& display, const ChildProcess& program,
+                     const std::string& titlePattern);
 
 // The place and size on the screen of the first visible window of the program whose title
 // matches the pattern, once it appears.

@@ -464,6 +464,10 @@ void TCDAssistentDlg::FormActivate() {
     CopyPicturesCheck->setEnabled(activation.CopyPicturesEnabled);
     DeletePicturesCheck->setEnabled(activation.DeletePicturesEnabled);
     NextBtn->setEnabled(activation.NextEnabled);
+    // Enter or Space goes on to the next page, never out of the wizard.
+    if (NextBtn->isEnabled()) {
+        NextBtn->setFocus();
+    }
     if (activation.ShowEmptyListMessage) {
         MessageDlg("Sie können den Assistenten erst benutzen, wenn Sie mindestens ein Bild in der "
                    "Liste haben",

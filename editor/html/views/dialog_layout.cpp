@@ -1,6 +1,9 @@
 #include "editor/html/views/dialog_layout.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,6 +23,35 @@ void EnableDialogHelp(QWidget& window, std::function<int()> Fallback) {
         ShowPageHelp(context); // a missing page or program the help service tells itself
     });
     window.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+namespace {
+
+class AltDownPressesButton final : public QObject {
+public:
+    explicit AltDownPressesButton(QLineEdit& edit) : QObject(&edit) {
+        edit.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || event->type() != QEvent::KeyPress || edit->actions().isEmpty()) {
+            return false;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Down || key->modifiers() != Qt::AltModifier) {
+            return false;
+        }
+        edit->actions().front()->trigger();
+        return true;
+    }
+};
+
+} // namespace
+
+void PressButtonByAltDown(QLineEdit& edit) {
+    new AltDownPressesButton(edit);
 }
 
 void FitWindow(QWidget& window, int designedWidth, int designedHeight) {

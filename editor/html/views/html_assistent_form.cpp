@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -531,6 +532,7 @@ void THTMLAssistent::Wire() {
             connect(edit, &QLineEdit::textEdited, this,
                     [&c, name](const QString& text) { c.TextChanged(name, text.toStdString()); });
         }
+        PressButtonByAltDown(*edit);
         for (QAction* action : edit->actions()) {
             connect(action, &QAction::triggered, this, [this, &c, edit, name, action] {
                 if (action->objectName() == QLatin1String("picker")) {
@@ -669,7 +671,23 @@ void THTMLAssistent::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         controller_->FormActivate();
+        // Enter or Space goes on to the next page, never out of the wizard.
+        if (NextBtn->isEnabled()) {
+            NextBtn->setFocus();
+        }
     }
+}
+
+void THTMLAssistent::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button with the focus; there is no default button, so that Enter
+    // in an edit stays the edit's.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button != nullptr &&
+        button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void THTMLAssistent::reject() {
@@ -747,7 +765,7 @@ std::string THTMLAssistent::ChoosePresetToSave(const std::string& Folder) {
 }
 
 bool THTMLAssistent::EditText(std::string& Text) {
-    TSmallEditor editor(EditorForms(this));
+    TSmallEditor editor(EditorForms(editorOwner_ != nullptr ? editorOwner_ : this));
     editor.Caption = "Editor";
     editor.BorderStyle = TFormBorderStyle::bsSizeable;
     editor.Width = 400;
@@ -785,6 +803,8 @@ void THTMLAssistent::RunThumbNailSizeDlg() {
 
 void THTMLAssistent::RunNavigationLinksDlg() {
     THTMLFormatNavigationLinks dialog(*controller_, this);
+    // Its edits' small editor belongs to it, so that Esc there closes only the editor.
+    const QScopedValueRollback<QWidget*> owner(editorOwner_, &dialog);
     dialog.exec();
 }
 

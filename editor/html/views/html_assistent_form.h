@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,6 +83,8 @@ private:
 
     std::unique_ptr<THTMLAssistentController> controller_;
     bool refreshing_ = false;
+    // The window the small editor opens over while a sub-dialog runs; else the wizard.
+    QWidget* editorOwner_ = nullptr;
 };
 
 // The main window's gallery command: the wizard for one use, modal over parent.

@@ -88,6 +88,7 @@ TJPEGCompressPrefsForm::TJPEGCompressPrefsForm(TJPEGCompressPrefsController& Con
 
     controller_.OnChanged = [this] { Refresh(); };
     Refresh();
+    CentreOnScreen(*this);
 }
 
 TJPEGCompressPrefsForm::~TJPEGCompressPrefsForm() {
@@ -208,7 +209,6 @@ void TJPEGCompressPrefsForm::Refresh() {
 
 bool QtJPEGCompressPrefsRunner::ShowModal(TJPEGCompressPrefsController& Form) {
     TJPEGCompressPrefsForm form(Form, parent_);
-    CentreOnScreen(form);
     return form.exec() == QDialog::Accepted;
 }
 

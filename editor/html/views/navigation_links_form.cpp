@@ -51,6 +51,7 @@ THTMLFormatNavigationLinks::THTMLFormatNavigationLinks(THTMLAssistentController&
         connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
             controller_.TextChanged(which, text.toStdString());
         });
+        PressButtonByAltDown(*edit);
         SetHelpContext(*edit, 711);
         auto* label = new QLabel(QString::fromUtf8(labels[i]));
         label->setBuddy(edit);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/views/centre_on_screen.h"
+
 namespace vistrel {
 
 namespace {
@@ -39,6 +41,7 @@ TPrintingForm::TPrintingForm(QWidget* parent)
     PageLabel->setGeometry(kMargin, top + lineHeight + kMargin, width - 2 * kMargin, lineHeight);
     PageLabel->clear();
     setFixedSize(width, height);
+    CentreOnScreen(*this);
 }
 
 } // namespace vistrel

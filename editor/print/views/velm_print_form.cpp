@@ -52,6 +52,16 @@ int HintWidth(const QWidget* control) {
     return control->sizeHint().width();
 }
 
+// Wide enough for a margin's usual text, "0,555555", whole: the text, the caret, the
+// edit's inner margins and its frame.
+int MarginEditWidth(const QLineEdit& edit) {
+    const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+    const QMargins inner = edit.textMargins();
+    constexpr int TextMargin = 2; // the edit's own space on either side of its text
+    return std::max(kEditWidth, edit.fontMetrics().horizontalAdvance(QStringLiteral("0,555555")) +
+                                    2 * (frame + TextMargin) + inner.left() + inner.right() + 2);
+}
+
 // The preview page as the controller drew it.
 class PreviewPaintBox final : public QWidget {
 public:
@@ -218,6 +228,7 @@ TVelmPrintForm::TVelmPrintForm(TVelmPrintController& Controller, QWidget* parent
     Connect();
     scrollBox->OnResize = [this] { PreviewBoxResized(); };
     Refresh();
+    CentreOnScreen(*this);
 }
 
 TVelmPrintForm::~TVelmPrintForm() {
@@ -250,7 +261,8 @@ void TVelmPrintForm::LayOut() {
         captionWidth = std::max(captionWidth, HintWidth(rowLabels[i]));
         unitWidth = std::max(unitWidth, HintWidth(unitLabels[i]));
     }
-    const int rowWidth = captionWidth + kGap + kEditWidth + kSpinWidth + kGap + unitWidth;
+    const int editWidth = MarginEditWidth(*MarginEdits[0]);
+    const int rowWidth = captionWidth + kGap + editWidth + kSpinWidth + kGap + unitWidth;
     PapersizeLabel->setText(QStringLiteral("Papiergröße: 999,99 x 999,99 cm"));
     const int paperWidth = HintWidth(PapersizeLabel);
     PapersizeLabel->clear();
@@ -270,8 +282,8 @@ void TVelmPrintForm::LayOut() {
     for (int i = 0; i < MarginEditCount; ++i) {
         const int y = i * (editHeight + kGap);
         rowLabels[i]->setGeometry(0, y, captionWidth, editHeight);
-        MarginEdits[i]->setGeometry(captionWidth + kGap, y, kEditWidth, editHeight);
-        Spins[i]->setGeometry(captionWidth + kGap + kEditWidth, y, kSpinWidth, editHeight);
+        MarginEdits[i]->setGeometry(captionWidth + kGap, y, editWidth, editHeight);
+        Spins[i]->setGeometry(captionWidth + kGap + editWidth, y, kSpinWidth, editHeight);
         SpinButton(static_cast<TMarginEdit>(i), true)
             ->setGeometry(0, 0, kSpinWidth, editHeight / 2);
         SpinButton(static_cast<TMarginEdit>(i), false)
@@ -382,6 +394,10 @@ void TVelmPrintForm::Refresh() {
         if (MarginEdits[i]->text() != text) {
             const QSignalBlocker quiet(MarginEdits[i]);
             MarginEdits[i]->setText(text);
+            // A long value shows from its start, unless the user is at work in it.
+            if (!MarginEdits[i]->hasFocus()) {
+                MarginEdits[i]->setCursorPosition(0);
+            }
         }
     }
     const std::array<std::pair<QCheckBox*, bool>, 4> checks = {
@@ -413,7 +429,6 @@ void TVelmPrintForm::Refresh() {
         if (!printingForm_) {
             printingForm_ = std::make_unique<TPrintingForm>(this);
             PrintingForm = printingForm_.get();
-            CentreOnScreen(*printingForm_);
             printingForm_->show();
         }
         printingForm_->PageLabel->setText(QString::fromStdString(c.PageLabelText()));
@@ -474,7 +489,6 @@ void QtVelmPrintFormRunner::ShowModal(TVelmPrintController& Form) {
         Form.ShowHelp = [] { ShowContents(); };
     }
     TVelmPrintForm form(Form, parent_);
-    CentreOnScreen(form);
     form.exec();
 }
 

@@ -89,6 +89,20 @@ TEST_F(CDAssistentDlgTest, EveryPageFitsItsTexts) {
     });
 }
 
+TEST_F(CDAssistentDlgTest, EnterOrSpaceOnTheStartPageGoesToTheNextPage) {
+    AddEntry("a.png", true);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        Open();
+        const std::string start = Page();
+        EXPECT_EQ(QApplication::focusWidget(), dialog->NextBtn);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(dialog); // not closed
+        EXPECT_TRUE(dialog->isVisible()) << key;
+        EXPECT_NE(Page(), start) << key;
+        delete dialog.data();
+    }
+}
+
 TEST_F(CDAssistentDlgTest, TheCopyRunsThroughToItsSummaryAndTheWindowCloses) {
     AddEntry("eins/a.png", true);
     AddEntry("kreuz.png", false);

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -94,6 +95,37 @@ TEST(VelmPrintForm, FittingLocksTheEditsAndShowsTheComputedMargins) {
     Click(f.form.StretchCheck);
     EXPECT_TRUE(f.form.MarginEdits[opLeftEdit]->isEnabled());
     EXPECT_FALSE(f.form.CenterCheck->isEnabled());
+}
+
+TEST(VelmPrintForm, AFittedMarginShowsFromItsStartInAnEditWideEnoughForEightCharacters) {
+    ShownForm f;
+    f.picture.SetGraphic(testing::PlainPicture(170, 97, clRed));
+    f.c().SetPicture(&f.picture);
+    Click(f.form.StretchCheck);
+    Click(f.form.KeepProportionsCheck);
+    bool longValue = false;
+    for (int i = 0; i < MarginEditCount; ++i) {
+        QLineEdit* edit = f.form.MarginEdits[i];
+        SCOPED_TRACE(edit->objectName().toStdString());
+        // The value as the controller wrote it, however long.
+        EXPECT_EQ(edit->text().toStdString(), f.c().EditText(static_cast<TMarginEdit>(i)));
+        longValue = longValue || edit->text().size() > 8;
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        // "0,555555" shows whole: its end stands as far from its start as the text is wide.
+        const QSignalBlocker quiet(edit);
+        const QString value = edit->text();
+        edit->setText(QStringLiteral("0,555555"));
+        const auto caretX = [edit](int at) {
+            edit->setCursorPosition(at);
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        const int start = caretX(0);
+        EXPECT_GE(caretX(8) - start,
+                  edit->fontMetrics().horizontalAdvance(QStringLiteral("0,555555")) - 1);
+        edit->setText(value);
+        edit->setCursorPosition(0);
+    }
+    EXPECT_TRUE(longValue) << "no margin of many digits to show";
 }
 
 TEST(VelmPrintForm, TypingBelowTheStripAsksAndSpinsStep) {

@@ -22,10 +22,12 @@
 #include "editor/views/slyde_options_dlg.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
+#include "engine/views/window_placement.h"
 #include "tests/support/file_dialog_listing.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/tab_walk.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
@@ -298,15 +300,36 @@ TEST_F(OptionDialogs, TheMusicButtonChoosesAFileOfAnyCase) {
 TEST_F(OptionDialogs, BothFitTheirTextsOnEveryPage) {
     testing::WithDesktopFonts([] {
         TOptionsDlg options;
+        // Centred on the screen (the window check measures it).
+        EXPECT_EQ(WindowPlaceOf(options), WindowPlace::ScreenCentre);
         for (int page = 0; page < options.PageControl->count(); ++page) {
             options.PageControl->setCurrentIndex(page);
             EXPECT_TRUE(testing::WindowFits(options)) << page;
         }
         TSlydeOptionsDlg show;
+        EXPECT_EQ(WindowPlaceOf(show), WindowPlace::ScreenCentre);
         EXPECT_TRUE(testing::WindowFits(show));
         EXPECT_EQ(show.windowTitle(), QStringLiteral("Vistrel-Einstellungen"));
         EXPECT_FALSE(show.PageControl->tabBar()->isVisible());
     });
+}
+
+TEST_F(OptionDialogs, TabAndShiftTabReachEveryControl) {
+    TOptionsDlg options;
+    options.show();
+    for (int page = 0; page < options.PageControl->count(); ++page) {
+        QTabBar* tabs = options.PageControl->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        EXPECT_TRUE(testing::TabWalksEveryControl(options)) << page;
+    }
+    TVistrel document;
+    document.PlayMusic = true; // the music panel's controls take the focus too
+    TSlydeOptionsDlg show;
+    WhenShown(&show, [&] {
+        EXPECT_TRUE(testing::TabWalksEveryControl(show));
+        show.CancelBtn->click();
+    });
+    show.Execute(document);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // picture, create-folder, the small editor and the next-version window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +27,12 @@
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/scroll_label.h"
+#include "engine/views/window_placement.h"
 #include "player/demo/picture_files.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_messages.h"
+#include "tests/support/tab_walk.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
 
@@ -177,6 +180,42 @@ TEST_F(SmallWindows, ThePreviewFitsThePictureAndNeverGrowsPastIt) {
     form.ShowPicture(dir.file("gross.bmp"), "");
 }
 
+TEST_F(SmallWindows, TheFullSizeWindowStandsOnTheScreenAndWideEnoughForItsTitleBar) {
+    // Shown first with another window framed (as the main window is), whose frame the
+    // full-size window's first size reckons with.
+    QWidget main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TPreviewForm form;
+    for (const QSize picture : {QSize(4000, 3000), QSize(32, 32)}) {
+        SCOPED_TRACE(picture.width());
+        SavePictureFile(testing::SolidBitmap(picture.width(), picture.height(), clRed),
+                        dir.file("bild.bmp"));
+        bool shown = false;
+        WhenShown(&form, [&] {
+            EXPECT_TRUE(area.contains(form.frameGeometry()))
+                << form.frameGeometry().x() << "," << form.frameGeometry().y() << " "
+                << form.frameGeometry().width() << "x" << form.frameGeometry().height();
+            EXPECT_TRUE(testing::WindowFits(form));
+            // The caption and at least three title-bar buttons as wide as a line is high.
+            const QFontMetrics metrics(form.font());
+            EXPECT_GT(form.width(),
+                      metrics.horizontalAdvance(form.windowTitle()) + 3 * metrics.height());
+            const QRect image = form.Image1->geometry();
+            const QRect view = form.ScrollBox1->viewport()->rect();
+            if (image.width() < view.width()) {
+                EXPECT_NEAR(image.center().x(), view.center().x(), 1);
+                EXPECT_NEAR(image.center().y(), view.center().y(), 1);
+            }
+            shown = true;
+            form.close();
+        });
+        form.ShowPicture(dir.file("bild.bmp"), "");
+        EXPECT_TRUE(shown);
+    }
+}
+
 TEST_F(SmallWindows, CreateFolderLeavesAnExistingFolderInTheEdit) {
     const std::string base = dir.file("Daten");
     fs::create_directories(base + "/Da");
@@ -224,7 +263,9 @@ TEST_F(SmallWindows, CreateFolderLeavesAnExistingFolderInTheEdit) {
     EXPECT_FALSE(fs::exists(base + "/Abgebrochen"));
     testing::WithDesktopFonts([] {
         TCreateDirDlg d;
+        EXPECT_EQ(WindowPlaceOf(d), WindowPlace::ScreenCentre); // measured by the window check
         EXPECT_TRUE(testing::WindowFits(d));
+        EXPECT_TRUE(testing::TabWalksEveryControl(d));
     });
 }
 
@@ -268,6 +309,32 @@ TEST_F(SmallWindows, TheSmallEditorShowsItsTextAndTheCaretsPlace) {
     });
     EXPECT_FALSE(editor.Execute());
     EXPECT_EQ(editor.Text, "erste\r\nzweite\r\ndXritte");
+}
+
+TEST_F(SmallWindows, TheSmallEditorIsAModalWindowOfItsOwnOverItsOwner) {
+    QDialog owner;
+    owner.setWindowTitle(QStringLiteral("Assistent"));
+    owner.show();
+    const TFormBorderStyle styles[] = {TFormBorderStyle::bsSingle, TFormBorderStyle::bsSizeable,
+                                       TFormBorderStyle::bsDialog, TFormBorderStyle::bsToolWindow,
+                                       TFormBorderStyle::bsSizeToolWin};
+    for (const TFormBorderStyle style : styles) {
+        SCOPED_TRACE(static_cast<int>(style));
+        TSmallEditor editor(EditorForms(&owner));
+        editor.BorderStyle = style;
+        editor.Text = "alt";
+        testing::WhenShownUnder<TEditorForm>(owner, [&](TEditorForm& form) {
+            EXPECT_TRUE(form.isWindow());
+            EXPECT_EQ(form.parentWidget(), &owner);
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
+            EXPECT_TRUE(testing::WindowFits(form));
+            form.Editor->selectAll();
+            QTest::keyClicks(form.Editor, QStringLiteral("neu"));
+            form.OKBtn->click();
+        });
+        EXPECT_TRUE(editor.Execute());
+        EXPECT_EQ(editor.Text, "neu");
+    }
 }
 
 TEST_F(SmallWindows, TheTipAndEditorWindowsFitTheirTexts) {

@@ -4,6 +4,7 @@
 #include "editor/html/views/html_exit_form.h"
 #include "editor/html/views/navigation_links_form.h"
 #include "editor/html/views/thumbnail_size_form.h"
+#include "editor/views/editor_form.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_help_service.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -622,6 +624,63 @@ TEST_F(Wizard, TheNavigationDialogTestsEachFormat) {
         wizard->Controller().FPreset.NavCenter = false;
         wizard->Controller().FPreset.NavNext = "[<A HREF=\"%s\">Nächstes Bild</A>]";
     }
+}
+
+TEST_F(Wizard, EnterOrSpaceOnTheFirstPageGoesToTheNextPage) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        Open();
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
+        EXPECT_EQ(QApplication::focusWidget(), wizard->NextBtn);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(wizard->PageControl->currentIndex(), 1) << key;
+        EXPECT_TRUE(wizard->isVisible()) << key;
+    }
+}
+
+TEST_F(Wizard, TheSmallEditorIsAWindowOverTheWizardAndOverTheNavigationDialog) {
+    Open();
+    std::vector<QLineEdit*> edits;
+    for (QLineEdit* edit : wizard->findChildren<QLineEdit*>()) {
+        for (QAction* action : edit->actions()) {
+            if (action->objectName() == QLatin1String("editor")) {
+                edits.push_back(edit);
+            }
+        }
+    }
+    EXPECT_EQ(edits.size(), 6u);
+    for (QLineEdit* edit : edits) {
+        testing::WhenShownUnder<TEditorForm>(*wizard, [&](TEditorForm& form) {
+            EXPECT_TRUE(form.isWindow());
+            EXPECT_EQ(form.parentWidget(), wizard.get());
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
+            form.Editor->setPlainText(QStringLiteral("Neu"));
+            form.OKBtn->click();
+        });
+        // Alt+Down presses the edit's button, as a click does.
+        QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("Neu")) << edit->objectName().toStdString();
+    }
+
+    // Over the navigation dialog it belongs to that dialog: Esc closes the editor alone.
+    bool seen = false;
+    testing::WhenModalOf<THTMLFormatNavigationLinks>([&](THTMLFormatNavigationLinks& links) {
+        const QString before = links.NavPrevEdit->text();
+        testing::WhenShownUnder<TEditorForm>(links, [&](TEditorForm& form) {
+            EXPECT_TRUE(form.isWindow());
+            EXPECT_EQ(QApplication::activeModalWidget(), &form);
+            form.Editor->setPlainText(QStringLiteral("verworfen"));
+            QTest::keyClick(form.Editor, Qt::Key_Escape);
+        });
+        QTest::keyClick(links.NavPrevEdit, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_TRUE(links.isVisible());
+        EXPECT_EQ(links.NavPrevEdit->text(), before);
+        seen = true;
+        links.Button2->click();
+    });
+    Page(1, 3);
+    Click("NavigationLinkPrefsBtn");
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(Wizard, TheClosingQuestionOpensTheFirstPageAndEscIsNo) {
