@@ -5,7 +5,7 @@
 //
 // "On the screen" means: points across the middle of the picture show the picture's own
 // colours. They are read with XGetImage about every millisecond, a few rows at a time (an
-// xwd of the whole 1920x1080 screen takes some 100 ms, as long as the small picture's
+// image of the whole 1920x1080 screen takes some 100 ms, as long as the small picture's
 // whole start); a run's time is the middle between the last read that missed the picture
 // and the first that saw it. Each run's program ends before the next starts on a black
 // screen; one untimed run of each comes first.

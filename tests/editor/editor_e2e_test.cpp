@@ -30,7 +30,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/xvfb_server.h"
-#include "tests/support/xwd_screenshot.h"
+#include "tests/support/x_screenshot.h"
 
 namespace vistrel::testing {
 namespace {

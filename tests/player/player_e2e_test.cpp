@@ -26,7 +26,7 @@
 #include "tests/support/show_watch.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xvfb_server.h"
-#include "tests/support/xwd_screenshot.h"
+#include "tests/support/x_screenshot.h"
 
 namespace vistrel::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/types.h"
 #include "tests/support/child_process.h"
-#include "tests/support/xwd_screenshot.h"
+#include "tests/support/x_screenshot.h"
 
 namespace vistrel::testing {
 
@@ -37,8 +37,8 @@ std::vector<std::string> WatchShow(const std::string& display, ChildProcess& pro
                                    size_t count,
                                    std::chrono::seconds timeout = std::chrono::seconds(40));
 
-// The screen; a window that goes while xwd walks the windows fails one shot (BadWindow),
-// and the next one is taken until the time is over.
+// The screen, once the display answers; until then shots are tried again until the time is
+// over.
 Screenshot SettledScreenshot(const std::string& display,
                              std::chrono::seconds timeout = std::chrono::seconds(20));
 

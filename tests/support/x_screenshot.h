@@ -1,9 +1,9 @@
 #pragma once
-// Screenshots of an X display: the XWD file that `xwd -root -silent` writes, read into
-// colours.
+// Screenshots of an X display: the root window's pixels as the server holds them, read
+// through Xlib. (xwd reads windows of another colormap one by one and leaves windows shown
+// after a program's first black under Xvfb.)
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,8 @@ struct Screenshot {
     }
 };
 
-// A true-colour ZPixmap of 24 or 32 bits per pixel, in either byte order; anything else
-// raises std::runtime_error, as does data shorter than its header says.
-Screenshot ReadXwd(std::span<const uint8_t> bytes);
-
-// The whole screen of an X display (":N").
+// The whole screen of an X display (":N"); a true-colour screen only. Throws
+// std::runtime_error when the display does not open or gives no image.
 Screenshot TakeScreenshot(const std::string& display);
 
 } // namespace vistrel::testing
