@@ -3,6 +3,7 @@
 // not close by itself, fails its test instead of hanging it.
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -35,8 +36,21 @@ inline void FailIfStillOpenAfterAMinute(QWidget* window) {
     });
 }
 
+// A modal window still open a minute after a test acted on it (an assertion left the act
+// early, or it acted on another window) is a failure and is closed, so the test ends.
+inline void FailIfModalStaysOpen(QWidget& modal) {
+    QTimer::singleShot(60000, &modal, [window = QPointer<QWidget>(&modal)] {
+        if (window && window->isVisible()) {
+            ADD_FAILURE() << "the modal window " << window->metaObject()->className() << " \""
+                          << window->windowTitle().toStdString() << "\" stayed open";
+            window->close();
+        }
+    });
+}
+
 // Runs act with the next modal window that matches once it shows, for a modal window that
-// a command opens itself. None within a minute is a failure.
+// a command opens itself. None within a minute is a failure, and closes whatever modal
+// window stands then.
 inline void WhenModalMatching(std::function<bool(QWidget& modal)> matches,
                               std::function<void(QWidget& modal)> act) {
     auto* poll = new QTimer(qApp);
@@ -52,9 +66,13 @@ inline void WhenModalMatching(std::function<bool(QWidget& modal)> matches,
                          poll->stop();
                          poll->deleteLater();
                          if (shown) {
+                             FailIfModalStaysOpen(*modal);
                              act(*modal);
                          } else {
                              ADD_FAILURE() << "no modal window showed";
+                             if (modal != nullptr) {
+                                 modal->close();
+                             }
                          }
                      });
     poll->start(5);

@@ -19,7 +19,7 @@ XvfbServer::XvfbServer(int width, int height) {
     server_.emplace(
         std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
                                  std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                 "-nolisten", "tcp"},
+                                 "-nolisten", "tcp", "-noreset"},
         EnvironmentWith({}), fds[1]);
     close(fds[1]);
     std::string number;

@@ -13,7 +13,8 @@ namespace vistrel::testing {
 class XvfbServer {
 public:
     // A screen of the size at 24 bits per pixel; throws std::runtime_error when the server
-    // opens no display.
+    // opens no display. The server never resets: without that, each time its last client
+    // went (a screenshot, xdotool) it started again and refused whoever came meanwhile.
     XvfbServer(int width, int height);
     // ":N"
     const std::string& Display() const { return display_; }
