@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "bench/bench.h"
-#include "editor/main_window_controller.h"
-#include "editor/picture_commands.h"
-#include "editor/views/qx_form.h"
-#include "editor/views/show_file_dialogs.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "engine/document/document.h"
 #include "platform/message_service.h"
 #include "tests/player/player_test_support.h"

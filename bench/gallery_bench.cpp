@@ -21,7 +21,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"
 #include "platform/message_service.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 

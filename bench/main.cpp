@@ -2,7 +2,7 @@
 // vistrel-bench COMMAND ARGS...: runs one command (see bench.h); a command that shares a
 // section's name needs its arguments.
 #include "bench/bench.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "editor/views/vistrel_main.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 
 int main(int argc, char** argv) {
     vistrel::StartUpEngine();

@@ -2,7 +2,7 @@
 // EInOutError, never crash, hang or take more memory than the file holds; what it loaded
 // must be a sound document, and sorting it must give what the literal exchange gives.
 #include "engine/document/document.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"

@@ -1,7 +1,7 @@
 // Writes the seed corpus of document_fuzzer into the given folder: a few documents, older
 // format files and damaged ones, each small.
 #include "engine/document/document.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 #include "fuzz/corpus_files.h"
 #include "tests/engine/byte_writer.h"
 

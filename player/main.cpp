@@ -1,4 +1,4 @@
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 #include "player/views/vistrel_player_main.h"
 
 int main(int argc, char** argv) {

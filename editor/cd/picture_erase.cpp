@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/cd/picture_copy.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
 #include "platform/message_service.h"

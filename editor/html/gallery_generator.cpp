@@ -7,7 +7,7 @@
 #include "editor/html/html_writer.h"
 #include "editor/html/navigation_format.h"
 #include "editor/html/preset_validation.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
 #include "engine/pictures/file_copy.h"

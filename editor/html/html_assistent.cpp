@@ -2,7 +2,7 @@
 
 #include "editor/html/gallery_progress.h"
 #include "editor/html/html_colors.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/routines/color_routines.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"

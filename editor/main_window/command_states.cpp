@@ -1,6 +1,6 @@
-#include "editor/command_states.h"
+#include "editor/main_window/command_states.h"
 
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 
 namespace vistrel {
 

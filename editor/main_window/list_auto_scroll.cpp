@@ -1,4 +1,4 @@
-#include "editor/list_auto_scroll.h"
+#include "editor/main_window/list_auto_scroll.h"
 
 #include "platform/timer.h"
 

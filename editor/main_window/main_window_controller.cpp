@@ -1,4 +1,4 @@
-#include "editor/main_window_controller.h"
+#include "editor/main_window/main_window_controller.h"
 
 #include <utility>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "editor/close_settings.h"
 #include "editor/dialog_filters.h"
 #include "editor/option_values.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
 #include "engine/pictures/picture_file_names.h"

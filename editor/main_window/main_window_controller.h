@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/command_states.h"
+#include "editor/main_window/command_states.h"
 
 namespace vistrel {
 

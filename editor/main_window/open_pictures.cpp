@@ -1,6 +1,6 @@
-#include "editor/open_pictures.h"
+#include "editor/main_window/open_pictures.h"
 
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
 #include "platform/shell_open.h"

@@ -1,7 +1,7 @@
-#include "editor/picture_commands.h"
+#include "editor/main_window/picture_commands.h"
 
-#include "editor/main_window_controller.h"
-#include "editor/open_pictures.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/open_pictures.h"
 
 namespace vistrel {
 

@@ -3,10 +3,10 @@
 // automatic scrolling and opening, installed as the window controller's hooks for as
 // long as they live.
 
-#include "editor/list_auto_scroll.h"
-#include "editor/picture_drag.h"
-#include "editor/picture_list_editing.h"
-#include "editor/picture_preview.h"
+#include "editor/main_window/list_auto_scroll.h"
+#include "editor/main_window/picture_drag.h"
+#include "editor/main_window/picture_list_editing.h"
+#include "editor/main_window/picture_preview.h"
 
 namespace vistrel {
 

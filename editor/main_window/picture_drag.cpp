@@ -1,11 +1,11 @@
-#include "editor/picture_drag.h"
+#include "editor/main_window/picture_drag.h"
 
 #include <cstdlib>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_list.h"
-#include "editor/picture_list_editing.h"
-#include "editor/picture_preview.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_list.h"
+#include "editor/main_window/picture_list_editing.h"
+#include "editor/main_window/picture_preview.h"
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
 #include "engine/pictures/picture_loader.h"

@@ -1,4 +1,4 @@
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/picture_names.h"
+#include "editor/main_window/picture_names.h"
 
 namespace vistrel {
 

@@ -1,13 +1,13 @@
-#include "editor/picture_list_editing.h"
+#include "editor/main_window/picture_list_editing.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 
-#include "editor/command_states.h"
+#include "editor/main_window/command_states.h"
 #include "editor/dialog_filters.h"
-#include "editor/main_window_controller.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
 #include "platform/file_names.h"

@@ -1,4 +1,4 @@
-#include "editor/picture_names.h"
+#include "editor/main_window/picture_names.h"
 
 #include "platform/text_encoding.h"
 

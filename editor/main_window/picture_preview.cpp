@@ -1,14 +1,14 @@
-#include "editor/picture_preview.h"
+#include "editor/main_window/picture_preview.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_list.h"
-#include "editor/picture_list_editing.h"
-#include "editor/print_picture.h"
-#include "editor/show_full_size.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_list.h"
+#include "editor/main_window/picture_list_editing.h"
+#include "editor/main_window/print_picture.h"
+#include "editor/main_window/show_full_size.h"
 #include "engine/document/document.h"
 #include "engine/pictures/picture_loader.h"
 #include "engine/settings/settings.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/picture_drag.h"
+#include "editor/main_window/picture_drag.h"
 #include "platform/types.h"
 
 namespace vistrel {

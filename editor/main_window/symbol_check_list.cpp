@@ -1,4 +1,4 @@
-#include "editor/symbol_check_list.h"
+#include "editor/main_window/symbol_check_list.h"
 
 #include <algorithm>
 #include <utility>

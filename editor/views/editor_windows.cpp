@@ -4,7 +4,7 @@
 
 #include "editor/views/about_form.h"
 #include "editor/views/editor_dialogs.h"
-#include "editor/views/qx_form.h"
+#include "editor/main_window/views/qx_form.h"
 #include "engine/views/show_form.h"
 #include "engine/views/speed_chg_form.h"
 

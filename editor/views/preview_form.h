@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "editor/show_full_size.h"
+#include "editor/main_window/show_full_size.h"
 
 class QScrollArea;
 

@@ -12,8 +12,8 @@
 
 #include <exception>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_list.h"
 #include "editor/views/desktop_wallpaper.h"
 #include "editor/views/dialog_parts.h"
 #include "editor/wallpaper_setup.h"

@@ -1,12 +1,5 @@
 #include "engine/settings/settings.h"
 
-#include "engine/pictures/formats/pcx_image.h"
-#include "engine/pictures/formats/png_graphic.h"
-#include "engine/pictures/formats/tga_image.h"
-#include "engine/pictures/scaling/smooth_bitmap.h"
-#include "platform/graphics/picture.h"
-#include "platform/program_folder.h"
-
 namespace vistrel {
 
 bool ShowPreview;
@@ -76,16 +69,6 @@ void RestoreDefaultSettings() {
     JPEGPreviewHeight = 0;
     LastPictureWidth = 0;
     LastPictureHeight = 0;
-}
-
-void StartUpEngine() {
-    RestoreDefaultSettings();
-    AppDir = ProgramFolder();
-    TPictureFormatList& formats = PictureFormats();
-    RegisterSmoothBitmapFormat(formats);
-    RegisterPCXFormat(formats);
-    RegisterTGAFormat(formats);
-    RegisterPngFormat(formats);
 }
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide program settings, the player-only settings, the defaults of new
-// picture entries and a few fixed names. All have their defaults after StartUpEngine.
+// picture entries and a few fixed names. All have their defaults after StartUpEngine
+// (engine/start_up.h).
 
 #include <array>
 #include <cstdint>
@@ -65,10 +66,5 @@ inline const std::string WallpaperFileName = "Vistrel - Hintergrundbild.bmp";
 
 // Puts every setting above back to its default (start-up state).
 void RestoreDefaultSettings();
-
-// The engine's start-up, called once at the top of every program's main before anything
-// else of the engine runs: the settings' defaults, AppDir, and the system's own picture
-// classes in the picture-format list (after the standard ones, so they win).
-void StartUpEngine();
 
 } // namespace vistrel

@@ -10,7 +10,7 @@
 
 #include "engine/document/document.h"
 #include "engine/routines/color_routines.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

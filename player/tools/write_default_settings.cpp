@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/settings/player_settings_file.h"
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 
 int main(int argc, char** argv) {
     vistrel::StartUpEngine();

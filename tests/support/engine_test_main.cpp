@@ -2,7 +2,7 @@
 // the programs' mains.
 #include <gtest/gtest.h>
 
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 
 int main(int argc, char** argv) {
     vistrel::StartUpEngine();

@@ -9,7 +9,7 @@
 #include "tests/support/temp_dir.h"
 
 #ifdef VISTREL_TEST_STARTS_ENGINE
-#include "engine/settings/settings.h"
+#include "engine/start_up.h"
 #endif
 
 int main(int argc, char** argv) {

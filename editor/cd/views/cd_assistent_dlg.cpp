@@ -19,7 +19,7 @@
 #include "editor/cd/picture_erase.h"
 #include "editor/cd/views/file_animate.h"
 #include "editor/cd/views/folder_lists.h"
-#include "editor/main_window_controller.h"
+#include "editor/main_window/main_window_controller.h"
 #include "engine/document/document.h"
 #include "engine/views/blink_label.h"
 #include "engine/views/border_label.h"

@@ -1,4 +1,4 @@
-#include "editor/views/drag_data.h"
+#include "editor/main_window/views/drag_data.h"
 
 #include <QUrl>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/picture_drag.h"
+#include "editor/main_window/picture_drag.h"
 
 namespace vistrel {
 

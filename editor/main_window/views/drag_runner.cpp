@@ -1,4 +1,4 @@
-#include "editor/views/drag_runner.h"
+#include "editor/main_window/views/drag_runner.h"
 
 #include <QDrag>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "editor/views/main_glyphs.h"
+#include "editor/main_window/views/main_glyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "editor/views/picture_drop_targets.h"
+#include "editor/main_window/views/picture_drop_targets.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_commands.h"
-#include "editor/views/drag_data.h"
-#include "editor/views/qx_form.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/views/drag_data.h"
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 
 namespace vistrel {
 

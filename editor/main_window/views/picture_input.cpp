@@ -1,4 +1,4 @@
-#include "editor/views/picture_input.h"
+#include "editor/main_window/views/picture_input.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "editor/main_window_controller.h"
-#include "editor/open_pictures.h"
-#include "editor/picture_commands.h"
-#include "editor/views/qx_form.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/open_pictures.h"
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace vistrel {

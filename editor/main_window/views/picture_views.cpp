@@ -1,4 +1,4 @@
-#include "editor/views/picture_views.h"
+#include "editor/main_window/views/picture_views.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -17,10 +17,10 @@
 
 #include <algorithm>
 
-#include "editor/views/drag_data.h"
-#include "editor/views/qx_form.h"
-#include "editor/views/show_file_dialogs.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/drag_data.h"
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/system_colors.h"

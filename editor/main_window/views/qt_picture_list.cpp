@@ -1,6 +1,6 @@
-#include "editor/views/qt_picture_list.h"
+#include "editor/main_window/views/qt_picture_list.h"
 
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "engine/document/document.h"
 
 namespace vistrel {

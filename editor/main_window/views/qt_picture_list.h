@@ -2,7 +2,7 @@
 // The main window's picture list on its list control: the commands' PictureList over the
 // control's items, each owning its entry, whose ShowImage is the item's tick.
 
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 
 namespace vistrel {
 

@@ -1,4 +1,4 @@
-#include "editor/views/qx_form.h"
+#include "editor/main_window/views/qx_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,16 +21,16 @@
 
 #include <algorithm>
 
-#include "editor/picture_commands.h"
+#include "editor/main_window/picture_commands.h"
 #include "editor/views/about_form.h"
 #include "editor/views/logo_animate.h"
-#include "editor/views/main_glyphs.h"
-#include "editor/views/picture_drop_targets.h"
-#include "editor/views/picture_input.h"
-#include "editor/views/picture_views.h"
-#include "editor/views/qt_picture_list.h"
-#include "editor/views/show_file_dialogs.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/main_glyphs.h"
+#include "editor/main_window/views/picture_drop_targets.h"
+#include "editor/main_window/views/picture_input.h"
+#include "editor/main_window/views/picture_views.h"
+#include "editor/main_window/views/qt_picture_list.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "engine/settings/settings.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"

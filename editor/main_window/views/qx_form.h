@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/main_window_controller.h"
-#include "editor/views/drag_runner.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/views/drag_runner.h"
 #include "engine/views/image_control.h"
 #include "platform/qt/qt_help_service.h"
 #include "platform/qt/qt_timer.h"

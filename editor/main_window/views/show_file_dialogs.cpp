@@ -1,4 +1,4 @@
-#include "editor/views/show_file_dialogs.h"
+#include "editor/main_window/views/show_file_dialogs.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 
 #include <QAbstractListModel>
 #include <QKeyEvent>

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/symbol_check_list.h"
+#include "editor/main_window/symbol_check_list.h"
 #include "platform/types.h"
 
 class QPainter;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/print_picture.h"
+#include "editor/main_window/print_picture.h"
 
 class QWidget;
 

@@ -19,10 +19,10 @@
 #include <functional>
 
 #include "editor/cd/views/folder_lists.h"
-#include "editor/main_window_controller.h"
+#include "editor/main_window/main_window_controller.h"
 #include "engine/document/document.h"
 #include "tests/editor/cd/cd_test_world.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/window_fit.h"
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 

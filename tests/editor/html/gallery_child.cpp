@@ -4,9 +4,9 @@
 #include "editor/html/gallery_generator.h"
 #include "editor/html/html_preset.h"
 #include "engine/document/document.h"
-#include "engine/settings/settings.h"
-#include "tests/editor/fake_main_window.h"
+#include "engine/start_up.h"
 #include "tests/editor/html/recording_sink.h"
+#include "tests/editor/main_window/fake_main_window.h"
 
 #include <sys/resource.h>
 

@@ -6,7 +6,7 @@
 #include "engine/settings/settings.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/jpeg_image.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
 #include "tests/editor/html/recording_sink.h"
 #include "tests/support/child_process.h"

@@ -3,7 +3,7 @@
 
 #include "editor/html/gallery_progress.h"
 #include "platform/message_service.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/editor/html/recording_sink.h"
 #include "tests/support/fake_timer.h"
 

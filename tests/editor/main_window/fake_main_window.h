@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 
 namespace vistrel::testing {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/list_auto_scroll.h"
-#include "editor/picture_drag.h"
-#include "editor/picture_list_editing.h"
-#include "editor/picture_preview.h"
+#include "editor/main_window/list_auto_scroll.h"
+#include "editor/main_window/picture_drag.h"
+#include "editor/main_window/picture_list_editing.h"
+#include "editor/main_window/picture_preview.h"
 #include "platform/graphics/picture.h"
 
 namespace vistrel::testing {

@@ -1,11 +1,11 @@
 // The picture list's automatic scrolling, tick by tick on a fake timer.
-#include "editor/list_auto_scroll.h"
+#include "editor/main_window/list_auto_scroll.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/editor/fake_picture_views.h"
+#include "tests/editor/main_window/fake_picture_views.h"
 #include "tests/support/fake_timer.h"
 
 namespace vistrel {

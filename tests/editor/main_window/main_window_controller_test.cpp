@@ -2,7 +2,7 @@
 // open and save as that keep the show when they fail, the start of a show, the guard of a
 // command, the first activation and the enabled commands; the changed show, with the save
 // question before New, Open and closing.
-#include "editor/main_window_controller.h"
+#include "editor/main_window/main_window_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_states.h"
+#include "editor/main_window/command_states.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"

@@ -3,7 +3,7 @@
 // sort mode, the settings of the selected pictures with their controls' enabled states,
 // and the keys; which commands mark the show changed. After every step each row's tick is
 // its entry's ShowImage and each text its number and name.
-#include "editor/picture_list_editing.h"
+#include "editor/main_window/picture_list_editing.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_window_controller.h"
-#include "editor/picture_drag.h"
-#include "editor/picture_list.h"
+#include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_drag.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
-#include "tests/editor/fake_main_window.h"
-#include "tests/editor/fake_picture_views.h"
+#include "tests/editor/main_window/fake_main_window.h"
+#include "tests/editor/main_window/fake_picture_views.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"

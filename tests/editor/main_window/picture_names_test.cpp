@@ -1,6 +1,6 @@
 // The set of the list's file names behind the duplicate question: compared in capitals,
 // equal names counted, and kept in step with every way the list gains and loses items.
-#include "editor/picture_names.h"
+#include "editor/main_window/picture_names.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/picture_list.h"
+#include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 
 namespace vistrel {
 namespace {

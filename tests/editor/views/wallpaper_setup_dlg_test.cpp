@@ -14,11 +14,11 @@
 
 #include <filesystem>
 
-#include "editor/main_window_controller.h"
+#include "editor/main_window/main_window_controller.h"
 #include "editor/wallpaper_setup.h"
 #include "engine/settings/settings.h"
 #include "player/demo/picture_files.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"

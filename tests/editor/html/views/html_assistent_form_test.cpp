@@ -8,7 +8,7 @@
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_help_service.h"
-#include "tests/editor/fake_main_window.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
 #include "tests/support/file_dialog_listing.h"
 #include "tests/support/modal_window.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/views/qx_form.h"
-#include "editor/views/show_file_dialogs.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"

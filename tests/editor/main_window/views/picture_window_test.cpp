@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/picture_commands.h"
-#include "editor/print_picture.h"
-#include "editor/show_full_size.h"
-#include "editor/views/drag_data.h"
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/print_picture.h"
+#include "editor/main_window/show_full_size.h"
+#include "editor/main_window/views/drag_data.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
 #include "platform/exceptions.h"
@@ -34,7 +34,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/qt/qt_shell_open.h"
 #include "player/demo/picture_files.h"
-#include "tests/editor/views/main_window_fixture.h"
+#include "tests/editor/main_window/views/main_window_fixture.h"
 
 namespace vistrel {
 namespace {

@@ -2,7 +2,7 @@
 // fake file dialogs and recorded boxes: its fresh state and fit, opening, the show with the
 // real presentation window, the picture counts, the enabled commands and their shortcuts,
 // ticks and entries, closing, and its one activation.
-#include "editor/views/qx_form.h"
+#include "editor/main_window/views/qx_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "editor/views/show_file_dialogs.h"
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "engine/document/document.h"
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/settings.h"
 #include "engine/views/show_form.h"
 #include "platform/file_type_registration.h"
 #include "player/demo/picture_files.h"
-#include "tests/editor/views/main_window_fixture.h"
+#include "tests/editor/main_window/views/main_window_fixture.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"

@@ -1,4 +1,4 @@
-#include "editor/views/symbol_check_list_box.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "editor/views/qt_picture_list.h"
+#include "editor/main_window/views/qt_picture_list.h"
 #include "engine/views/image_control.h"
 
 namespace vistrel {
