@@ -1,14 +1,20 @@
 // Section "first_picture": the time from process start to the first picture on the screen,
 // the player (a copy of its folder with LogoPause 0, a show of one picture without
-// transitions) side by side with feh (full screen, zoomed to fit), under one Xvfb, for a
-// 24 MP JPEG and a 640x400 JPEG. Goal: ratio at most 1.0 for both.
+// transitions) side by side with feh (full screen, zoomed to fit) and with the bench's own
+// minimal Qt viewer (qt_viewer/), under one Xvfb, for a 24 MP JPEG and a 640x400 JPEG.
+// Goals: at most 1.0 times feh for the small picture and 0.5 for the large one; at most 1.3
+// times the Qt viewer for the small one. Decoding the large picture takes most of its time:
+// the viewer's floor mode (start-up and the whole picture through the decoder, fitted to the
+// screen on the way, nothing held) shows what no program that reads the whole picture can
+// beat, and where that floor is above half of feh's time, the goal is at most 1.2 times it.
 //
 // "On the screen" means: points across the middle of the picture show the picture's own
 // colours. They are read with XGetImage about every millisecond, a few rows at a time (an
 // image of the whole 1920x1080 screen takes some 100 ms, as long as the small picture's
 // whole start); a run's time is the middle between the last read that missed the picture
 // and the first that saw it. Each run's program ends before the next starts on a black
-// screen; one untimed run of each comes first.
+// screen; one untimed run of each comes first, then the programs take turns, so that a
+// load on the machine falls on all of them alike; each figure is the median of the runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,7 +49,7 @@ using testing::TempDir;
 constexpr int32_t kScreenWidth = 1920;
 constexpr int32_t kScreenHeight = 1080;
 constexpr int32_t kBarHeight = 27; // the player's navigation bar
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 constexpr auto kDeadline = 30s;
 
 struct Rectangle {
@@ -206,51 +212,69 @@ std::string WritePictureAndShow(const BenchPicture& p, const std::filesystem::pa
     return WriteShow(picture);
 }
 
+struct Peer {
+    const char* Name;
+    Viewer Program;
+};
+
 void MeasurePicture(const BenchPicture& p, const std::string& display,
                     const std::vector<std::string>& environment, const std::string& player,
                     const TempDir& dir) {
     const std::string show = WritePictureAndShow(p, dir.path());
     const TBitmap source = PhotoLikePicture(p.Width, p.Height, 5);
-    // The player's picture stands above its navigation bar, feh's on the whole screen.
+    // The player's picture stands above its navigation bar, the peers' on the whole screen.
+    const std::vector<Sample> onScreen =
+        ExpectedSamples(source, FitInto(p.Width, p.Height, kScreenWidth, kScreenHeight));
     const Viewer ours{{player, show},
                       environment,
                       ExpectedSamples(source, FitInto(p.Width, p.Height, kScreenWidth,
                                                       kScreenHeight - kBarHeight))};
-    const Viewer feh{
-        {"feh", "--fullscreen", "--auto-zoom", "--hide-pointer", dir.file(p.FileName)},
-        environment,
-        ExpectedSamples(source, FitInto(p.Width, p.Height, kScreenWidth, kScreenHeight))};
+    const std::string picture = dir.file(p.FileName);
+    const Peer peers[] = {
+        {"feh",
+         {{"feh", "--fullscreen", "--auto-zoom", "--hide-pointer", picture},
+          environment,
+          onScreen}},
+        {"Qt viewer", {{VISTREL_QT_VIEWER_PROGRAM, picture}, environment, onScreen}},
+        {"floor (start-up and whole decoding)",
+         {{VISTREL_QT_VIEWER_PROGRAM, "--floor", picture}, environment, onScreen}},
+    };
     const char* label = p.Label;
-    if (ours.Samples.empty() || feh.Samples.empty()) {
+    if (ours.Samples.empty() || onScreen.empty()) {
         std::printf("first picture %s: no place of the picture to watch\n", label);
         return;
     }
+    std::vector<const Viewer*> programs = {&ours};
+    for (const Peer& peer : peers) {
+        programs.push_back(&peer.Program);
+    }
 
     ScreenReader screen(display);
-    std::vector<double> ourTimes;
-    std::vector<double> fehTimes;
-    // One untimed run each fills the file and font caches; then the two take turns.
+    std::vector<std::vector<double>> times(programs.size());
+    // One untimed run each fills the file and font caches; then the programs take turns.
     for (int run = 0; run <= kRuns; ++run) {
-        for (const Viewer* viewer : {&ours, &feh}) {
-            if (!WaitForBlack(screen, viewer->Samples)) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            if (!WaitForBlack(screen, programs[i]->Samples)) {
                 std::printf("first picture %s: the screen does not clear\n", label);
                 return;
             }
-            const std::optional<double> ms = TimeToPicture(*viewer, screen);
+            const std::optional<double> ms = TimeToPicture(*programs[i], screen);
             if (!ms) {
                 std::printf("first picture %s: %s showed no picture\n", label,
-                            viewer == &ours ? "the player" : "feh");
+                            i == 0 ? "the player" : peers[i - 1].Name);
                 return;
             }
             if (run > 0) {
-                (viewer == &ours ? ourTimes : fehTimes).push_back(*ms);
+                times[i].push_back(*ms);
             }
         }
     }
-    char name[160];
-    std::snprintf(name, sizeof name, "first picture, show of one %dx%d JPEG (%s), median of %d",
-                  p.Width, p.Height, label, kRuns);
-    ReportComparison(name, Median(ourTimes), "feh", Median(fehTimes));
+    for (size_t i = 1; i < programs.size(); ++i) {
+        char name[160];
+        std::snprintf(name, sizeof name, "first picture, show of one %dx%d JPEG (%s), median of %d",
+                      p.Width, p.Height, label, kRuns);
+        ReportComparison(name, Median(times[0]), peers[i - 1].Name, Median(times[i]));
+    }
 }
 
 void RunFirstPictureBench() {

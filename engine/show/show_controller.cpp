@@ -29,13 +29,38 @@ TRect Moved(const TRect& r, int32_t dx, int32_t dy) {
     return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
 }
 
+// Whether drawing the graphic sets every pixel of its rectangle: a bitmap does (stretched
+// plainly or smoothly), unless it hands its rows to a callback instead.
+bool CoversItsRectangle(const TGraphic& graphic) {
+    if (const auto* smooth = dynamic_cast<const TSmoothBitmap*>(&graphic)) {
+        return !smooth->UseRowProc;
+    }
+    return dynamic_cast<const TBitmap*>(&graphic) != nullptr;
+}
+
+// Fills the canvas's bitmap with its brush except for the rectangle, in up to four bands.
+void FillAround(TCanvas& canvas, const TRect& hole) {
+    TBitmap& bitmap = canvas.Bitmap();
+    const int32_t width = bitmap.Width();
+    const int32_t height = bitmap.Height();
+    const int32_t top = std::clamp(hole.Top, 0, height);
+    const int32_t bottom = std::clamp(hole.Bottom, top, height);
+    const int32_t left = std::clamp(hole.Left, 0, width);
+    const int32_t right = std::clamp(hole.Right, left, width);
+    canvas.FillRect(Rect(0, 0, width, top));
+    canvas.FillRect(Rect(0, bottom, width, height));
+    canvas.FillRect(Rect(0, top, left, bottom));
+    canvas.FillRect(Rect(right, top, width, bottom));
+}
+
 } // namespace
 
 ShowController::ShowController(ShowView& View, TTimer& SlydeTimer, ShowPictureLoader& Loader,
                                MusicPlayer& Music)
     : view_(View), timer_(SlydeTimer), loader_(Loader), music_(Music) {
     FBitmap.Smooth = SmoothScale;
-    FBitmap.SetPixelFormat(pf24bit);
+    // The screen's format: the picture is drawn once, in the form it reaches the screen in.
+    FBitmap.SetPixelFormat(pf32bit);
     timer_.SetEnabled(false);
     timer_.SetOnTimer([this] { SlydeTimerTimer(); });
     music_.SetOnNotify([this] { MediaPlayerNotify(); });
@@ -211,7 +236,9 @@ void ShowController::RunShowPicture(bool Load) {
             DrawLoadError(picture, width, height, result);
         }
     } else {
+        // Laid out again as a loaded picture would be, from 24 bits (the same pixels).
         picture.Assign(&FBitmap);
+        picture.Bitmap().SetPixelFormat(pf24bit);
     }
     LayoutAndPresent(picture, entry, Load);
     if (Load) {
@@ -261,8 +288,9 @@ void ShowController::LayoutAndPresent(TPicture& picture, const TPicInfoObject& e
     int32_t width = 0;
     int32_t height = 0;
     view_.PaintBoxSize(width, height);
+    // Rendering sets every pixel: a new size needs no content.
     if (FBitmap.Width() != width || FBitmap.Height() != height) {
-        FBitmap.SetSize(width, height);
+        FBitmap.SetSizeForOverwrite(width, height);
     }
     PresentPicture(picture, entry, Load, layout.L, layout.T, layout.W, layout.H);
 }
@@ -285,9 +313,24 @@ void ShowController::RenderPicture(const TPicture& picture, const TPicInfoObject
     TCanvas& canvas = FBitmap.Canvas();
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = entry.BgColor;
-    canvas.FillRect(Rect(0, 0, FBitmap.Width(), FBitmap.Height()));
-    if (const TGraphic* graphic = picture.Graphic(); graphic != nullptr && !graphic->GetEmpty()) {
-        canvas.StretchDraw(Bounds(L, T, W, H), *graphic);
+    const TGraphic* graphic = picture.Graphic();
+    const bool drawn = graphic != nullptr && !graphic->GetEmpty();
+    const TRect place = Bounds(L, T, W, H);
+    if (drawn && CoversItsRectangle(*graphic)) {
+        // The background only around the picture, where it is not overwritten; after it,
+        // so that the picture's drawing (on the scaling threads) touches new memory first.
+        try {
+            canvas.StretchDraw(place, *graphic);
+        } catch (...) {
+            canvas.FillRect(Rect(0, 0, FBitmap.Width(), FBitmap.Height())); // no unset pixel
+            throw;
+        }
+        FillAround(canvas, place);
+    } else {
+        canvas.FillRect(Rect(0, 0, FBitmap.Width(), FBitmap.Height()));
+        if (drawn) {
+            canvas.StretchDraw(place, *graphic);
+        }
     }
     if (Load) {
         DrawPictureComment(entry);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/pictures/scaling/worker_pool.h"
 
@@ -17,12 +18,14 @@ namespace {
 // copy writes a whole screen of memory not touched before.
 constexpr int64_t ParallelPixels = 1 << 18;
 
-// The picture's rows (B, G, R bytes, as the off-screen bitmap has them) into the screen
-// image's 32-bit pixels.
-void CopyBgrRows(const QImage& picture, const QRect& from, QImage& screen, QPoint to) {
+// The picture's rows into the screen image's 32-bit pixels: 32-bit rows as they are, 24-bit
+// rows (B, G, R bytes, as bitmaps have them) widened.
+void CopyRows(const QImage& picture, const QRect& from, QImage& screen, QPoint to) {
+    const bool wide = picture.format() == QImage::Format_RGB32;
+    const int sourceBytes = wide ? 4 : 3;
     // Taken here, on the calling thread: bits() detaches a shared image.
     const uchar* source =
-        picture.constBits() + from.top() * picture.bytesPerLine() + from.left() * 3;
+        picture.constBits() + from.top() * picture.bytesPerLine() + from.left() * sourceBytes;
     uchar* target = screen.bits() + to.y() * screen.bytesPerLine() + to.x() * 4;
     const qsizetype sourceStride = picture.bytesPerLine();
     const qsizetype targetStride = screen.bytesPerLine();
@@ -31,9 +34,14 @@ void CopyBgrRows(const QImage& picture, const QRect& from, QImage& screen, QPoin
     const auto rows = [&](int first, int end) {
         for (int y = first; y < end; ++y) {
             const uchar* s = source + y * sourceStride;
-            auto* d = reinterpret_cast<QRgb*>(target + y * targetStride);
+            uchar* d = target + y * targetStride;
+            if (wide) {
+                std::memcpy(d, s, static_cast<size_t>(width) * 4);
+                continue;
+            }
+            auto* pixels = reinterpret_cast<QRgb*>(d);
             for (int x = 0; x < width; ++x, s += 3) {
-                d[x] = qRgb(s[2], s[1], s[0]);
+                pixels[x] = qRgb(s[2], s[1], s[0]);
             }
         }
     };
@@ -89,8 +97,10 @@ void BlendScreen::CopyFrom(const QImage& picture, const QRect& source, QPoint de
         return;
     }
     Cover(to);
-    if (picture.format() == QImage::Format_BGR888 && screen_.format() == QImage::Format_RGB32) {
-        CopyBgrRows(picture, from, screen_, to.topLeft());
+    const QImage::Format format = picture.format();
+    if ((format == QImage::Format_BGR888 || format == QImage::Format_RGB32) &&
+        screen_.format() == QImage::Format_RGB32) {
+        CopyRows(picture, from, screen_, to.topLeft());
     } else {
         QPainter p(&screen_);
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -248,7 +248,6 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
         palette_ = std::move(other.palette_);
         other.palette_.clear();
         pixels_ = std::move(other.pixels_);
-        other.pixels_.clear();
     }
     return *this;
 }
@@ -289,7 +288,8 @@ void TBitmap::SaveToStream(std::vector<uint8_t>& out) const {
     WriteBMP(*this, out);
 }
 
-void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format, uint8_t fill) {
+void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format,
+                       std::optional<uint8_t> fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -298,7 +298,8 @@ void TBitmap::Allocate(int32_t width, int32_t height, TPixelFormat format, uint8
     }
     const size_t rowBytes = RowBytesOf(format, width);
     try {
-        pixels_.assign(rowBytes * static_cast<size_t>(height), fill);
+        const size_t bytes = rowBytes * static_cast<size_t>(height);
+        pixels_ = fill ? ByteBuffer(bytes, *fill) : ByteBuffer(bytes);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }
@@ -360,6 +361,18 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     if (w > 0 && h > 0) {
         Canvas().CopyFrom(old, Rect(0, 0, w, h), TPoint{0, 0});
     }
+}
+
+void TBitmap::SetSizeForOverwrite(int32_t width, int32_t height) {
+    if (IsIndexed(format_) && palette_.empty()) {
+        palette_ = DefaultPaletteFor(format_);
+    }
+    // The old pixels go first; a size that cannot be had leaves an empty bitmap.
+    pixels_ = ByteBuffer();
+    width_ = 0;
+    height_ = 0;
+    rowBytes_ = 0;
+    Allocate(width, height, format_, std::nullopt);
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/graphics/graphic.h"
 
 namespace vistrel {
@@ -82,6 +84,10 @@ public:
     int32_t Height() const { return height_; }
     // Keeps the top-left content; new pixels are white. Negative sizes count as 0.
     void SetSize(int32_t width, int32_t height);
+    // The size in the current format with rows that are not set, nothing kept: for a caller
+    // that writes every byte of every row (padding included) before anything reads them,
+    // such as a decoder. Raises EOutOfMemory as SetSize does.
+    void SetSizeForOverwrite(int32_t width, int32_t height);
 
     TPixelFormat PixelFormat() const { return format_; }
     // Converts the pixels. Indexed formats without a palette get the class library's
@@ -110,8 +116,9 @@ public:
     TCanvas& Canvas();
 
 private:
-    // Every byte of the new pixels is fill.
-    void Allocate(int32_t width, int32_t height, TPixelFormat format, uint8_t fill = 0);
+    // Every byte of the new pixels is fill; without one they are not set.
+    void Allocate(int32_t width, int32_t height, TPixelFormat format,
+                  std::optional<uint8_t> fill = uint8_t{0});
     // Makes freshly allocated pixels white (for direct colours allocated as 0xFF bytes).
     void FillWhite();
 
@@ -120,7 +127,7 @@ private:
     TPixelFormat format_ = pfDevice;
     size_t rowBytes_ = 0;
     std::vector<TPaletteEntry> palette_;
-    std::vector<uint8_t> pixels_;
+    ByteBuffer pixels_;
     std::unique_ptr<TCanvas> canvas_;
 };
 

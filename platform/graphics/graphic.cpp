@@ -20,7 +20,7 @@ void TGraphic::RefuseResize(int32_t current, int32_t wanted, const char* message
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-    const std::vector<uint8_t> data = ReadWholeFile(fileName, MaxPictureFileBytes);
+    const ByteBuffer data = ReadWholeFile(fileName, MaxPictureFileBytes);
     LoadFromStream(data);
 }
 
@@ -30,13 +30,13 @@ void TGraphic::SaveToFile(const std::string& fileName) const {
     WriteWholeFile(fileName, data);
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes) {
+ByteBuffer ReadWholeFile(const std::string& fileName, uint64_t maxBytes) {
     BinaryFile file;
     file.Open(fileName, BinaryFile::OpenMode::Read);
     if (static_cast<uint64_t>(file.Size()) > maxBytes) {
         throw EInvalidGraphic("Die Datei ist zu groß: " + fileName);
     }
-    std::vector<uint8_t> data(static_cast<size_t>(file.Size()));
+    ByteBuffer data(static_cast<size_t>(file.Size()));
     file.Read(data.data(), data.size());
     return data;
 }

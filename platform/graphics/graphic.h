@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/replacement_file.h"
 #include "platform/types.h"
 
@@ -73,9 +74,10 @@ protected:
     }
 };
 
-// Reads a whole file; raises EInOutError when it cannot. Files larger than maxBytes
-// raise EInvalidGraphic, so no picture file can make us allocate without bound.
-std::vector<uint8_t> ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
+// Reads a whole file, into memory that is not cleared first; raises EInOutError when it
+// cannot. Files larger than maxBytes raise EInvalidGraphic, so no picture file can make us
+// allocate without bound.
+ByteBuffer ReadWholeFile(const std::string& fileName, uint64_t maxBytes);
 // WriteFileAtomically for bytes: the old file is replaced only when every byte is written;
 // raises EInOutError when it cannot (a read-only or unreplaceable target stays as it was).
 void WriteWholeFile(const std::string& fileName, std::span<const uint8_t> data,

@@ -98,7 +98,7 @@ TBGRAImage DecodeBitmapEntry(std::span<const uint8_t> dib) {
     if (w == 0 || h == 0) {
         Invalid();
     }
-    TBGRAImage image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    TBGRAImage image{w, h, ByteBuffer(static_cast<size_t>(w) * h * 4)};
     // 32-bit entries carry alpha in the fourth byte; where it is all 0, the mask counts.
     bool hasAlpha = false;
     if (colors.PixelFormat() == pf32bit) {

@@ -311,9 +311,13 @@ void DecodeJPEG(std::span<const uint8_t> data, const TJPEGDecodeOptions& options
     // A file of several scans is read whole here: one that ends early fails before the
     // picture's bitmap exists.
     d.Run([&] { jpeg_start_decompress(&info); });
+    // Every row is written below, padding and all: the bitmap need not be cleared first.
     out.SetSize(0, 0);
     out.SetPixelFormat(pf24bit);
-    out.SetSize(static_cast<int32_t>(info.output_width), static_cast<int32_t>(info.output_height));
+    out.SetSizeForOverwrite(static_cast<int32_t>(info.output_width),
+                            static_cast<int32_t>(info.output_height));
+    const size_t pixelBytes = static_cast<size_t>(info.output_width) * 3;
+    const size_t padding = out.RowBytes() - pixelBytes;
     std::vector<uint8_t> cmykRow(cmyk ? static_cast<size_t>(info.output_width) * 4 : 0);
     const bool inverted = info.saw_Adobe_marker;
     d.Run([&] {
@@ -321,13 +325,20 @@ void DecodeJPEG(std::span<const uint8_t> data, const TJPEGDecodeOptions& options
             uint8_t* target = out.ScanLine(static_cast<int32_t>(info.output_scanline));
             JSAMPROW row = cmyk ? cmykRow.data() : target;
             if (jpeg_read_scanlines(&info, &row, 1) != 1) {
-                return; // cannot happen with data in memory; the rest stays white
+                break; // cannot happen with data in memory
             }
             if (cmyk) {
                 CMYKToBGR(cmykRow.data(), target, info.output_width, inverted);
             }
+            std::memset(target + pixelBytes, 0xFF, padding); // as a white bitmap has it
         }
-        jpeg_finish_decompress(&info);
+        // Rows the data did not give stay white.
+        for (JDIMENSION y = info.output_scanline; y < info.output_height; ++y) {
+            std::memset(out.ScanLine(static_cast<int32_t>(y)), 0xFF, out.RowBytes());
+        }
+        if (info.output_scanline == info.output_height) {
+            jpeg_finish_decompress(&info);
+        }
     });
     d.Ended();
 }

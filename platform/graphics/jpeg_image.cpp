@@ -100,9 +100,19 @@ void TJPEGImage::SetHeight(int32_t value) {
     RefuseResize(GetHeight(), value, "Die Größe eines JPEG-Bildes kann nicht geändert werden");
 }
 
+void TJPEGImage::LoadFromFile(const std::string& fileName) {
+    ByteBuffer data = ReadWholeFile(fileName, MaxPictureFileBytes);
+    const TJPEGHeader header = ReadJPEGHeader(data);
+    TakeData(std::move(data), header);
+}
+
 void TJPEGImage::LoadFromStream(std::span<const uint8_t> data) {
     const TJPEGHeader header = ReadJPEGHeader(data);
-    data_ = std::make_shared<const std::vector<uint8_t>>(data.begin(), data.end());
+    TakeData(ByteBuffer(data), header);
+}
+
+void TJPEGImage::TakeData(ByteBuffer data, const TJPEGHeader& header) {
+    data_ = std::make_shared<const ByteBuffer>(std::move(data));
     header_ = header;
     progressive_ = header.Progressive;
     bitmap_.reset();
@@ -178,8 +188,8 @@ void TJPEGImage::MakeCompressedData() const {
     if (!source) {
         source = &full; // empty without data: the encoder reports the empty picture
     }
-    auto data = std::make_shared<const std::vector<uint8_t>>(
-        EncodeJPEG(*source, quality_, progressive_, OnProgress));
+    auto data = std::make_shared<const ByteBuffer>(
+        std::span<const uint8_t>(EncodeJPEG(*source, quality_, progressive_, OnProgress)));
     header_ = TJPEGHeader{source->Width(), source->Height(), progressive_};
     data_ = std::move(data);
 }

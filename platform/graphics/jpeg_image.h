@@ -41,8 +41,10 @@ public:
     // A JPEG image cannot be resized; another size raises EInvalidGraphic.
     void SetWidth(int32_t value) override;
     void SetHeight(int32_t value) override;
-    // Takes the data after checking its header; on failure (EInvalidGraphic) the image keeps
-    // what it held.
+    // The file's bytes become the data as they were read, without a copy.
+    void LoadFromFile(const std::string& fileName) override;
+    // Takes a copy of the data after checking its header; on failure (EInvalidGraphic) the
+    // image keeps what it held.
     void LoadFromStream(std::span<const uint8_t> data) override;
     // Appends the compressed data, compressing first where there is none.
     void SaveToStream(std::vector<uint8_t>& out) const override;
@@ -74,6 +76,8 @@ public:
     TBitmap TakeBitmap();
 
 private:
+    // Takes data whose header was read.
+    void TakeData(ByteBuffer data, const TJPEGHeader& header);
     void MakeCompressedData() const;
     void DropDecodedPicture();
 
@@ -82,7 +86,7 @@ private:
     TJPEGScale scale_ = jsFullSize;
     bool smoothing_ = true;
     // Both made on demand; the data is shared between copies.
-    mutable std::shared_ptr<const std::vector<uint8_t>> data_;
+    mutable std::shared_ptr<const ByteBuffer> data_;
     mutable TJPEGHeader header_;
     mutable std::unique_ptr<TBitmap> bitmap_;
     // The bitmap was decoded at a reduced scale (and is no source for compressing).

@@ -112,7 +112,7 @@ TBGRAImage DecodePNG(std::span<const uint8_t> data, const char* invalidMessage) 
     result.Width = static_cast<int32_t>(image.width);
     result.Height = static_cast<int32_t>(image.height);
     try {
-        result.Pixels.resize(static_cast<size_t>(pixels) * 4);
+        result.Pixels = ByteBuffer(static_cast<size_t>(pixels) * 4);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }

@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
+
+#include "platform/byte_buffer.h"
 
 namespace vistrel {
 
 struct TBGRAImage {
     int32_t Width = 0;
     int32_t Height = 0;
-    std::vector<uint8_t> Pixels; // B,G,R,A, rows without padding, top row first
+    ByteBuffer Pixels; // B,G,R,A, rows without padding, top row first; the decoder writes all
 };
 
 // Whether the bytes start with the PNG signature.

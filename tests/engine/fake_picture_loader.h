@@ -18,6 +18,28 @@
 
 namespace vistrel::testing {
 
+// A picture that sets no pixel of its rectangle, as a metafile may leave some.
+class DrawingOfNothing final : public TGraphic {
+public:
+    DrawingOfNothing(int32_t width, int32_t height) : width_(width), height_(height) {}
+    std::unique_ptr<TGraphic> Clone() const override {
+        return std::make_unique<DrawingOfNothing>(*this);
+    }
+    void Draw(TCanvas&, const TRect&) const override {}
+    bool GetEmpty() const override { return false; }
+    int32_t GetWidth() const override { return width_; }
+    int32_t GetHeight() const override { return height_; }
+    void SetWidth(int32_t value) override { width_ = value; }
+    void SetHeight(int32_t value) override { height_ = value; }
+    void LoadFromStream(std::span<const uint8_t>) override {}
+    void SaveToStream(std::vector<uint8_t>&) const override {}
+    const char* ClassName() const override { return "DrawingOfNothing"; }
+
+private:
+    int32_t width_;
+    int32_t height_;
+};
+
 class FakePictureLoader final : public ShowPictureLoader {
 public:
     static constexpr const char* Folder = "/bilder/";
@@ -28,6 +50,7 @@ public:
         TColor color = clRed;
         uint8_t result = 0; // what LoadPicture answers
         bool throws = false;
+        bool drawsNothing = false; // a DrawingOfNothing instead of a coloured bitmap
     };
 
     std::string Resolve(const std::string& FileName, const std::string&) override {
@@ -51,6 +74,10 @@ public:
         }
         if (file.result != 0) {
             return file.result;
+        }
+        if (file.drawsNothing) {
+            Picture.SetGraphic(std::make_unique<DrawingOfNothing>(file.width, file.height));
+            return 0;
         }
         auto bitmap = std::make_unique<TSmoothBitmap>();
         bitmap->SetPixelFormat(pf24bit);

@@ -144,5 +144,61 @@ TEST_F(ShowRenderTest, ALayoutAgainScalesTheRenderedPictureWithItsComment) {
     EXPECT_EQ(loader.loads.size(), 1u);
 }
 
+TEST_F(ShowRenderTest, EveryPixelIsThePictureOrTheBackgroundWhateverTheBitmapHeldBefore) {
+    struct StepCase {
+        const char* name;
+        FakePictureLoader::File file;
+        bool zoom;
+    };
+    const StepCase steps[] = {
+        {"smaller than the area, centred", {40, 30, clRed}, false},
+        {"wider than the area: a wider bitmap", {600, 20, clGreen}, false},
+        {"zoomed in proportion: a narrower bitmap, bands above and below", {40, 10, clRed}, true},
+        {"a picture that draws nothing, at the size before",
+         {40, 30, clGreen, 0, false, true},
+         true},
+    };
+    for (const StepCase& step : steps) {
+        TPicInfoObject& entry = AddCentred(step.name, "");
+        loader.files[step.name] = step.file;
+        entry.ZoomImage = step.zoom;
+    }
+    Start(false);
+    for (const StepCase& step : steps) {
+        SCOPED_TRACE(step.name);
+        Show().NextPicture(true);
+        const TBitmap& b = Show().Bitmap();
+        int picture = 0;
+        int others = 0;
+        for (int32_t y = 0; y < b.Height(); ++y) {
+            for (int32_t x = 0; x < b.Width(); ++x) {
+                const TColor c = b.GetPixel(x, y);
+                picture += c == step.file.color ? 1 : 0;
+                others += c != step.file.color && c != clBlue ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(picture > 0, !step.file.drawsNothing);
+    }
+}
+
+TEST_F(ShowRenderTest, ALayoutAgainScalesSmoothlyAsALoadedPicture) {
+    // A band of red between blue ones; enlarged by half, its edges blend.
+    AddCentred("a.bmp", "").ZoomImage = true;
+    loader.files["a.bmp"] = {40, 10, clRed};
+    Start(false);
+    Show().NextPicture(true);
+    view.box = {300, 225, 300, 225};
+    Show().FormResize();
+    const TBitmap& b = Show().Bitmap();
+    ASSERT_EQ(b.Width(), 300);
+    int blended = 0;
+    for (int32_t y = 0; y < b.Height(); ++y) {
+        const TColor c = b.GetPixel(150, y);
+        blended += c != clRed && c != clBlue ? 1 : 0;
+    }
+    EXPECT_GT(blended, 0);
+}
+
 } // namespace
 } // namespace vistrel::testing

@@ -47,5 +47,16 @@ TEST(WorkerPool, SharesThePartsAmongItsThreads) {
     EXPECT_GT(seen.size(), 1u);
 }
 
+TEST(WorkerPool, EndsWhileItsThreadsAreStillComingUp) {
+    for (int i = 0; i < 20; ++i) {
+        TWorkerPool pool(8);
+        if (i % 2 == 0) {
+            std::atomic<int> runs{0};
+            pool.Run(16, [&](unsigned) { ++runs; });
+            EXPECT_EQ(runs.load(), 16);
+        }
+    }
+}
+
 } // namespace
 } // namespace vistrel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstring>
+
 #include "platform/exceptions.h"
 #include "platform/graphics/canvas.h"
 
@@ -133,6 +135,26 @@ TEST(Bitmap, TooLargeOrOutOfRangeIsAnErrorNotACrash) {
     b.SetSize(2, 2);
     EXPECT_THROW(b.ScanLine(2), EInvalidGraphic);
     EXPECT_THROW(b.ScanLine(-1), EInvalidGraphic);
+}
+
+TEST(Bitmap, ASizeForOverwriteKeepsTheFormatOnlyAndFailsToAnEmptyBitmap) {
+    for (TPixelFormat f : {pf8bit, pf24bit, pf32bit}) {
+        TBitmap b = MakeBitmap(f, 3, 2);
+        b.SetSizeForOverwrite(5, 4);
+        EXPECT_EQ(b.PixelFormat(), f);
+        ASSERT_EQ(b.Width(), 5);
+        ASSERT_EQ(b.Height(), 4);
+        ASSERT_EQ(b.RowBytes(), RowBytesOf(f, 5));
+        for (int32_t y = 0; y < 4; ++y) {
+            std::memset(b.ScanLine(y), 0, b.RowBytes()); // every row is the caller's
+        }
+        EXPECT_EQ(b.GetPixel(4, 3), clBlack) << f;
+
+        EXPECT_THROW(b.SetSizeForOverwrite(1 << 20, 1 << 20), EOutOfMemory);
+        EXPECT_TRUE(b.GetEmpty()) << f;
+        EXPECT_EQ(b.Width(), 0);
+        EXPECT_EQ(b.PixelFormat(), f);
+    }
 }
 
 TEST(Bitmap, BitCountsMapToTheirFormats) {

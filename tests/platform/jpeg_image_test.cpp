@@ -141,6 +141,22 @@ TEST(JPEGImage, ScalesReportAndDecodeTheScaledSizeWithoutDecodingForTheSize) {
     }
 }
 
+TEST(JPEGImage, DecodedRowsEndInTheWhiteOfANewBitmap) {
+    // The decoder writes whole rows into a bitmap that was not cleared; the padding, which a
+    // BMP file holds too, is what a new bitmap has there.
+    for (const int32_t width : {5, 6, 7}) {
+        TJPEGImage jpeg;
+        jpeg.LoadFromStream(Encoded(Gradient(width, 3), 95, false));
+        const TBitmap b = jpeg.TakeBitmap();
+        ASSERT_EQ(b.Width(), width);
+        for (int32_t y = 0; y < 3; ++y) {
+            for (size_t i = static_cast<size_t>(width) * 3; i < b.RowBytes(); ++i) {
+                EXPECT_EQ(b.ScanLine(y)[i], 0xFF) << width << " row " << y;
+            }
+        }
+    }
+}
+
 TEST(JPEGImage, DecodesOnceUntilScaleOrSmoothingChange) {
     TJPEGImage jpeg;
     int decodes = 0;

@@ -40,7 +40,7 @@ LineLayout LayoutOf(const PCXHeader& h) {
 } // namespace
 
 bool ReadPCXFile(const std::string& fileName, TBitmap& bitmap) {
-    const std::vector<uint8_t> file = ReadWholeFile(fileName, MaxPictureFileBytes);
+    const ByteBuffer file = ReadWholeFile(fileName, MaxPictureFileBytes);
     return ReadPCXFile(file, bitmap);
 }
 

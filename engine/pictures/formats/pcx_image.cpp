@@ -18,7 +18,7 @@ std::unique_ptr<TGraphic> TPCXImage::Clone() const {
 }
 
 void TPCXImage::LoadFromFile(const std::string& fileName) {
-    std::vector<uint8_t> data;
+    ByteBuffer data;
     try {
         data = ReadWholeFile(fileName, MaxPictureFileBytes);
     } catch (const std::exception&) {

@@ -288,7 +288,7 @@ void TPngImage::Release() {
 }
 
 void TPngImage::FreeRows() {
-    std::vector<uint8_t>().swap(Data);
+    Data = ByteBuffer();
     std::vector<uint8_t*>().swap(Rows);
 }
 
@@ -299,7 +299,7 @@ void TPngImage::AllocateRows() {
         throw EOutOfMemory("Das Bild ist zu groß.");
     }
     try {
-        std::vector<uint8_t> data(*bytes);
+        ByteBuffer data(*bytes); // not cleared: every row is written
         std::vector<uint8_t*> rows(Height);
         const size_t rowBytes = size_t{Width} * static_cast<size_t>(BytesPerPixel);
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -329,7 +329,7 @@ void TPngImage::Clear() {
 void TPngImage::ReadFromFile(const std::string& fileName) {
     // Whatever fails below, no earlier or half-decoded picture is left to be shown.
     Clear();
-    std::vector<uint8_t> bytes;
+    ByteBuffer bytes;
     try {
         bytes = ReadWholeFile(fileName, MaxPictureFileBytes);
     } catch (const EInOutError&) {

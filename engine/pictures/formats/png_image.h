@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/byte_buffer.h"
 #include "platform/types.h"
 
 namespace vistrel {
@@ -50,8 +51,9 @@ public:
     int32_t ColorType = 0;
     uint32_t Height = 0;
     uint32_t Width = 0;
-    // All rows one after the other, top row first; empty while nothing is allocated.
-    std::vector<uint8_t> Data;
+    // All rows one after the other, top row first; empty while nothing is allocated. Not
+    // cleared when allocated: whoever allocates writes every row.
+    ByteBuffer Data;
     // Height pointers into Data, one per row.
     std::vector<uint8_t*> Rows;
     int32_t RefCount = 1;

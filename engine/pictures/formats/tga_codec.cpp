@@ -34,7 +34,7 @@ constexpr uint64_t MaxPacketUnits = 128;
 } // namespace
 
 bool ReadTGAFile(const std::string& fileName, TBitmap& bitmap) {
-    const std::vector<uint8_t> file = ReadWholeFile(fileName, MaxPictureFileBytes);
+    const ByteBuffer file = ReadWholeFile(fileName, MaxPictureFileBytes);
     return ReadTGAFile(file, bitmap);
 }
 

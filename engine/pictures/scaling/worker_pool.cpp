@@ -5,13 +5,27 @@
 
 namespace vistrel {
 
-TWorkerPool::TWorkerPool(unsigned threads) {
-    threads_.reserve(threads);
-    for (unsigned i = 0; i < threads; ++i) {
+TWorkerPool::TWorkerPool(unsigned threads) : planned_(threads) {
+    if (threads == 0) {
+        return;
+    }
+    try {
+        starter_ = std::thread(&TWorkerPool::StartThreads, this);
+    } catch (const std::system_error&) {
+        StartThreads(); // here, then
+    }
+}
+
+void TWorkerPool::StartThreads() {
+    for (unsigned i = 0; i < planned_; ++i) {
+        std::lock_guard lock(mutex_);
+        if (stop_) {
+            return;
+        }
         try {
             threads_.emplace_back(&TWorkerPool::Work, this);
         } catch (const std::system_error&) {
-            break;
+            return;
         }
     }
 }
@@ -20,6 +34,9 @@ TWorkerPool::~TWorkerPool() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
+    }
+    if (starter_.joinable()) {
+        starter_.join();
     }
     wake_.notify_all();
     for (auto& thread : threads_) {
@@ -72,6 +89,10 @@ TWorkerPool& ScalingWorkers() {
     static TWorkerPool pool(
         std::min(std::max(1u, std::thread::hardware_concurrency()), MaxScalingThreads) - 1);
     return pool;
+}
+
+void StartScalingWorkers() {
+    ScalingWorkers();
 }
 
 } // namespace vistrel

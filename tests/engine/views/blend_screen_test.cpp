@@ -119,16 +119,18 @@ TEST(BlendScreen, ALargePictureIsNotHeldOnceTheScreenIsSmallerAgain) {
 
 TEST(BlendScreen, APictureInTheOffScreenBitmapsByteOrderArrivesUnchangedSmallOrLarge) {
     // Large copies are split among threads; the last rows and the right edge must arrive.
-    for (const QSize size : {QSize(64, 48), QSize(801, 403)}) {
-        const QImage picture =
-            Pattern(size.width(), size.height()).convertToFormat(QImage::Format_BGR888);
-        BlendScreen screen;
-        screen.resize(size);
-        ScreenBlitTarget target(picture, screen);
-        BlendNone(size.width(), size.height(), target);
-        EXPECT_EQ(screen.ScreenImage().copy(QRect(QPoint(0, 0), size)),
-                  picture.convertToFormat(QImage::Format_RGB32))
-            << size.width() << "x" << size.height();
+    // A bitmap's rows are B, G, R bytes (24 bits) or B, G, R and a fourth byte (32 bits).
+    for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
+        for (const QSize size : {QSize(64, 48), QSize(801, 403)}) {
+            const QImage picture = Pattern(size.width(), size.height()).convertToFormat(format);
+            BlendScreen screen;
+            screen.resize(size);
+            ScreenBlitTarget target(picture, screen);
+            BlendNone(size.width(), size.height(), target);
+            EXPECT_EQ(screen.ScreenImage().copy(QRect(QPoint(0, 0), size)),
+                      picture.convertToFormat(QImage::Format_RGB32))
+                << format << " " << size.width() << "x" << size.height();
+        }
     }
 }
 
