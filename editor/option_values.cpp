@@ -6,49 +6,21 @@
 namespace vistrel {
 
 ProgramOptionValues LoadProgramOptions() {
-    ProgramOptionValues v;
-    v.SmoothScale = SmoothScale;
-    v.ConfirmExit = ConfirmExit;
-    v.DoublePicsCheck = DoublePicsCheck;
-    v.ShowPreview = ShowPreview;
-    v.KeepPreviewProportions = KeepPreviewProportions;
-    v.AnimateLogo = AnimateLogo;
-    v.HideMouseCursor = HideMouseCursor;
-    v.ShowErrorInShow = ShowErrorInShow;
-    v.DragFilenames = DragFilenames;
-    v.DragManyPicsUseFilenames = DragManyPicsUseFilenames;
-    v.StdPause = StdPause;
-    v.StdRandomOrder = StdRandomOrder;
-    v.StdShowFilenameInNavigationBar = StdShowFilenameInNavigationBar;
-    v.StdShowNoDescription = StdShowNoDescription;
-    v.StdStartFullScreen = StdStartFullScreen;
-    v.StdShowNavigationBar = StdShowNavigationBar;
-    v.StdShowCommentsBox = StdShowCommentsBox;
-    return v;
+    ProgramOptionValues values;
+#define VISTREL_COPY_IN(Name, Type, Default, Place) values.Name = Name;
+    VISTREL_SETTINGS(VISTREL_COPY_IN)
+#undef VISTREL_COPY_IN
+    return values;
 }
 
 void StoreProgramOptions(const ProgramOptionValues& Values,
                          const std::function<void(bool Animate)>& LogoAnimate) {
-    SmoothScale = Values.SmoothScale;
-    ConfirmExit = Values.ConfirmExit;
-    DoublePicsCheck = Values.DoublePicsCheck;
-    ShowPreview = Values.ShowPreview;
-    KeepPreviewProportions = Values.KeepPreviewProportions;
-    AnimateLogo = Values.AnimateLogo;
+#define VISTREL_COPY_OUT(Name, Type, Default, Place) Name = Values.Name;
+    VISTREL_SETTINGS(VISTREL_COPY_OUT)
+#undef VISTREL_COPY_OUT
     if (LogoAnimate) {
         LogoAnimate(AnimateLogo);
     }
-    HideMouseCursor = Values.HideMouseCursor;
-    ShowErrorInShow = Values.ShowErrorInShow;
-    DragFilenames = Values.DragFilenames;
-    DragManyPicsUseFilenames = Values.DragManyPicsUseFilenames;
-    StdPause = Values.StdPause;
-    StdRandomOrder = Values.StdRandomOrder;
-    StdShowFilenameInNavigationBar = Values.StdShowFilenameInNavigationBar;
-    StdShowNoDescription = Values.StdShowNoDescription;
-    StdStartFullScreen = Values.StdStartFullScreen;
-    StdShowNavigationBar = Values.StdShowNavigationBar;
-    StdShowCommentsBox = Values.StdShowCommentsBox;
 }
 
 ShowOptionValues LoadShowOptions(const TVistrel& Document) {

@@ -1,42 +1,31 @@
 #pragma once
 // What the two option dialogs edit: the program settings and the show settings of the
-// current document, as values the windows copy into their controls and back. Storing goes
-// in the order the dialogs' OK buttons have always used.
+// current document, as values the windows copy into their controls and back.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/settings/settings.h"
+
 namespace vistrel {
 
 class TVistrel;
 
+// Every setting of the table; the program settings dialog edits its own, the others go back
+// as they came.
 struct ProgramOptionValues {
-    bool SmoothScale = false;
-    bool ConfirmExit = false;
-    bool DoublePicsCheck = false;
-    bool ShowPreview = false;
-    bool KeepPreviewProportions = false;
-    bool AnimateLogo = false;
-    bool HideMouseCursor = false;
-    bool ShowErrorInShow = false;
-    bool DragFilenames = false;
-    bool DragManyPicsUseFilenames = false;
-    int32_t StdPause = 0;
-    bool StdRandomOrder = false;
-    bool StdShowFilenameInNavigationBar = false;
-    bool StdShowNoDescription = false;
-    bool StdStartFullScreen = false;
-    bool StdShowNavigationBar = false;
-    bool StdShowCommentsBox = false;
+#define VISTREL_OPTION_VALUE(Name, Type, Default, Place) Type Name = Default;
+    VISTREL_SETTINGS(VISTREL_OPTION_VALUE)
+#undef VISTREL_OPTION_VALUE
 
     friend bool operator==(const ProgramOptionValues&, const ProgramOptionValues&) = default;
 };
 
 // The program settings as they are now.
 ProgramOptionValues LoadProgramOptions();
-// Into the program settings; LogoAnimate (when set) runs right after AnimateLogo is stored,
-// so that the main window's logo follows at once.
+// Into the program settings; LogoAnimate (when set) runs once they are stored, so that the
+// main window's logo follows AnimateLogo at once.
 void StoreProgramOptions(const ProgramOptionValues& Values,
                          const std::function<void(bool Animate)>& LogoAnimate);
 

@@ -5,9 +5,9 @@
 
 namespace vistrel {
 
-// Reads SmoothScale, HideMouseCursor, ShowErrorInShow, LogoPause,
-// ChooseNewVistrelAfterExit and DontShowInfoBtn from the section "Player", each with the
-// setting's current value as the default: a missing file, key or number changes nothing.
+// Reads the settings the table keeps in the player's file from the section "Player", each
+// with the setting's current value as the default: a missing file, key or number changes
+// nothing, and any number but 0 is true.
 void ReadPlayerSettings(const std::string& IniFileName);
 
 } // namespace vistrel

@@ -1,6 +1,6 @@
 #pragma once
-// Loading and saving the 23 program settings of engine/settings.h in the settings store.
-// Editor only: the player links without these.
+// Loading and saving the program settings, the rows of the table in engine/settings.h kept in
+// the settings store. Editor only: the player links without these.
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ inline const std::string ProgramSettingsKey = "\\Software\\Velm-Software\\Vistre
 // missing or not a 32-bit number leaves its variable as it is. Never fails.
 void LoadProgramSettings();
 
-// The 23 settings as the key stores them, in their order: Booleans as 0 or 1.
+// The settings as the key stores them, in the table's order: Booleans as 0 or 1.
 std::vector<TRegistryValue> ProgramSettingsValues();
 
 // Opens the key (creating it) and writes the variables with one rewrite of its file; a failed

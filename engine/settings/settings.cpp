@@ -2,32 +2,9 @@
 
 namespace vistrel {
 
-bool ShowPreview;
-bool KeepPreviewProportions;
-bool SmoothScale;
-bool ConfirmExit;
-bool DoublePicsCheck;
-bool AnimateLogo;
-bool HideMouseCursor;
-int32_t LogoPause;
-bool BackgroundVistrelPrefs;
-bool BackgroundSaveChange;
-bool DragFilenames;
-bool ShowErrorInShow;
-bool DragManyPicsUseFilenames;
-bool ConvertDescriptionsTags;
-bool SpeedUpJPEGPreview;
-bool HTMLAddCopyright;
-int32_t StdPause;
-bool StdRandomOrder;
-bool StdShowFilenameInNavigationBar;
-bool StdShowNoDescription;
-bool StdStartFullScreen;
-bool StdShowNavigationBar;
-bool StdShowCommentsBox;
-
-bool ChooseNewVistrelAfterExit;
-bool DontShowInfoBtn;
+#define VISTREL_DEFINE_SETTING(Name, Type, Default, Place) Type Name = Default;
+VISTREL_SETTINGS(VISTREL_DEFINE_SETTING)
+#undef VISTREL_DEFINE_SETTING
 
 std::string AppDir;
 bool JPEGPreviewMode;
@@ -36,34 +13,25 @@ int32_t JPEGPreviewHeight;
 int32_t LastPictureWidth;
 int32_t LastPictureHeight;
 
+int32_t Setting::Number() const {
+    if (bool* const* flag = std::get_if<bool*>(&Variable)) {
+        return **flag ? 1 : 0;
+    }
+    return *std::get<int32_t*>(Variable);
+}
+
+void Setting::SetNumber(int32_t Value) const {
+    if (bool* const* flag = std::get_if<bool*>(&Variable)) {
+        **flag = Value != 0;
+    } else {
+        *std::get<int32_t*>(Variable) = Value;
+    }
+}
+
 void RestoreDefaultSettings() {
-    ShowPreview = true;
-    KeepPreviewProportions = true;
-    SmoothScale = true;
-    ConfirmExit = true;
-    DoublePicsCheck = true;
-    AnimateLogo = false;
-    HideMouseCursor = false;
-    LogoPause = 5000;
-    BackgroundVistrelPrefs = true;
-    BackgroundSaveChange = false;
-    DragFilenames = true;
-    ShowErrorInShow = false;
-    DragManyPicsUseFilenames = false;
-    ConvertDescriptionsTags = true;
-    SpeedUpJPEGPreview = true;
-    HTMLAddCopyright = true;
-    StdPause = 5000;
-    StdRandomOrder = false;
-    StdShowFilenameInNavigationBar = true;
-    StdShowNoDescription = false;
-    StdStartFullScreen = true;
-    StdShowNavigationBar = true;
-    StdShowCommentsBox = false;
-
-    ChooseNewVistrelAfterExit = false;
-    DontShowInfoBtn = false;
-
+    for (const Setting& setting : SettingTable) {
+        setting.SetNumber(setting.Default);
+    }
     JPEGPreviewMode = false;
     JPEGPreviewWidth = 0;
     JPEGPreviewHeight = 0;

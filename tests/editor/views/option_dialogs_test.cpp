@@ -158,6 +158,28 @@ TEST_F(OptionDialogs, AStoredDelayTheFieldCannotShowStaysUnlessChanged) {
     EXPECT_EQ(StdPause, 501);
 }
 
+TEST_F(OptionDialogs, OKLeavesWhatHasNoControlAsItIs) {
+    TOptionsDlg dialog;
+    LogoPause = 0;
+    BackgroundVistrelPrefs = false;
+    BackgroundSaveChange = true;
+    HTMLAddCopyright = false;
+    DontShowInfoBtn = true;
+    WhenShown(&dialog, [&] {
+        LastPictureWidth = 640; // a preview that loads meanwhile
+        JPEGPreviewMode = true;
+        dialog.OKBtn->click();
+    });
+    dialog.Execute();
+    EXPECT_EQ(LogoPause, 0);
+    EXPECT_FALSE(BackgroundVistrelPrefs);
+    EXPECT_TRUE(BackgroundSaveChange);
+    EXPECT_FALSE(HTMLAddCopyright);
+    EXPECT_TRUE(DontShowInfoBtn);
+    EXPECT_EQ(LastPictureWidth, 640);
+    EXPECT_TRUE(JPEGPreviewMode);
+}
+
 TEST_F(OptionDialogs, HelpByPageByF1AndByControl) {
     TOptionsDlg options;
     WhenShown(&options, [&] {
