@@ -88,9 +88,9 @@ public:
     ListBench() {
         std::filesystem::create_directories(config_.file("Velm-Software/Vistrel"));
         config_.write("Velm-Software/Vistrel/2.0.reg",
-                      "\"LogoPause\"=dword:00000001\n\"ConfirmExit\"=dword:00000000\n");
+                      "\"LogoPause\"=dword:00000001\n\"ConfirmExit\"=dword:00000000\n"
+                      "\"ShowTips\"=dword:00000000\n");
         form_ = new TQXForm(&dialogs_);
-        form_->Controller().Hooks.ShowTip = [](bool) {};
         form_->show();
         form_->activateWindow();
         Settle();

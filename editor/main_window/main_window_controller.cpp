@@ -5,8 +5,9 @@
 
 #include "editor/close_settings.h"
 #include "editor/dialog_filters.h"
-#include "editor/option_values.h"
 #include "editor/main_window/picture_list.h"
+#include "editor/option_values.h"
+#include "editor/tips.h"
 #include "engine/document/document.h"
 #include "engine/maker_site.h"
 #include "engine/pictures/picture_file_names.h"
@@ -47,34 +48,28 @@ std::string MainWindowCaption(const std::string& ShowFileName) {
 }
 
 MainWindowController::MainWindowController(MainWindowView& View, PictureList& List)
-    : view_(View), list_(List) {}
+    : view_(View), list_(List), tips_([this] { return view_.CreateTipView(); }) {
+    tips_.Title = "Tipp des Tages";
+    tips_.Caption = "Wussten Sie schon...";
+    tips_.RandomTips = false;
+    tips_.Font.Name = "MS Sans Serif";
+    tips_.Font.Height = -11;
+    tips_.StartTipNr = 0;
+    tips_.ShowTipNr = false;
+    tips_.Tips = VistrelTips();
+}
 
 MainWindowController::~MainWindowController() = default;
 
-template <class Fn> void MainWindowController::Guarded(Fn&& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowExceptionBox(e);
-        if (Document) {
-            Document->Clear();
-        }
+void MainWindowController::CommandFailed(const std::exception& e) {
+    ShowExceptionBox(e);
+    if (Document) {
+        Document->Clear();
     }
-}
-
-template <class Hook, class... Args>
-void MainWindowController::RunHook(const Hook& hook, Args&&... args) {
-    if (hook) {
-        Guarded([&] { hook(std::forward<Args>(args)...); });
-    }
-}
-
-void MainWindowController::RunGuarded(const std::function<void()>& Command) {
-    Guarded(Command);
 }
 
 void MainWindowController::FormCreate() {
-    Guarded([this] {
+    RunGuarded([this] {
         LoadTipSettings(ShowTips, TipNr);
         OpenDialogFolder = FirstDocumentDialogFolder();
         SaveDialogFolder = FirstDocumentDialogFolder();
@@ -93,7 +88,7 @@ void MainWindowController::FormActivate() {
         return;
     }
     activated_ = true;
-    Guarded([this] {
+    RunGuarded([this] {
         if (!StartFileName.empty()) {
             const std::string name = std::exchange(StartFileName, std::string());
             OpenShow(name);
@@ -101,7 +96,7 @@ void MainWindowController::FormActivate() {
         view_.InstallHintHandler();
         view_.ShowLogo();
     });
-    RunHook(Hooks.ShowTip, false);
+    RunGuarded([this] { TipdesTages(false); });
 }
 
 bool MainWindowController::FormCloseQuery() {
@@ -123,7 +118,7 @@ bool MainWindowController::QuerySaveChanges() {
     switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, 0)) {
     case mrYes: {
         bool saved = false;
-        Guarded([&] { saved = SaveShow(); });
+        RunGuarded([&] { saved = SaveShow(); });
         return saved;
     }
     case mrNo:
@@ -134,7 +129,7 @@ bool MainWindowController::QuerySaveChanges() {
 }
 
 void MainWindowController::FormClose() {
-    Guarded([this] { SaveSettingsOnClose(ShowTips, TipNr); });
+    RunGuarded([this] { SaveSettingsOnClose(ShowTips, TipNr); });
 }
 
 void MainWindowController::SetFileName(const std::string& Name) {
@@ -144,7 +139,7 @@ void MainWindowController::SetFileName(const std::string& Name) {
 }
 
 void MainWindowController::NewVistrelClick() {
-    Guarded([this] {
+    RunGuarded([this] {
         if (!QuerySaveChanges()) {
             return;
         }
@@ -159,7 +154,7 @@ void MainWindowController::NewVistrelClick() {
 }
 
 void MainWindowController::OpenVistrelClick() {
-    Guarded([this] {
+    RunGuarded([this] {
         if (!QuerySaveChanges()) {
             return;
         }
@@ -242,11 +237,11 @@ int32_t MainWindowController::CountPictures(int32_t Mode) const {
 }
 
 void MainWindowController::SaveVistrelClick() {
-    Guarded([this] { SaveShow(); });
+    RunGuarded([this] { SaveShow(); });
 }
 
 void MainWindowController::SaveVistrelAsClick() {
-    Guarded([this] { SaveShowAsChosen(); });
+    RunGuarded([this] { SaveShowAsChosen(); });
 }
 
 bool MainWindowController::SaveShow() {
@@ -286,7 +281,7 @@ void MainWindowController::QuitVistrelClick() {
 }
 
 void MainWindowController::StartVistrelClick() {
-    Guarded([this] {
+    RunGuarded([this] {
         if (!CopyListToDocument()) {
             ShowMessage("Sie müssen mindestens 1 Bild in der Liste haben, um eine Vistrel starten "
                         "zu können.");
@@ -298,31 +293,26 @@ void MainWindowController::StartVistrelClick() {
     });
 }
 
-void MainWindowController::WinBackgroundClick() {
-    const int32_t index = list_.ItemIndex();
-    if (index >= 0 && index < list_.Count()) {
-        RunHook(Hooks.SetPictureAsWallpaper, list_.Entry(index), ShowFileName);
-    }
-}
-
-void MainWindowController::WinBackGroundBtnClick() {
-    if (list_.Count() > 0 && list_.ItemIndex() != -1) {
-        WinBackgroundClick();
-    } else {
-        ShowMessage("Sie müssen ein Bild markieren!");
-    }
-}
-
 void MainWindowController::HilfeClick() {
-    Guarded([] { ShowContents(); });
+    RunGuarded([] { ShowContents(); });
 }
 
 void MainWindowController::TipdesTagesClick() {
-    RunHook(Hooks.ShowTip, true);
+    RunGuarded([this] { TipdesTages(true); });
+}
+
+void MainWindowController::TipdesTages(bool Force) {
+    tips_.ShowTip = ShowTips;
+    tips_.StartTipNr = TipNr;
+    tips_.Force = Force;
+    tips_.Execute();
+    tips_.Force = false;
+    ShowTips = tips_.ShowTip;
+    TipNr = tips_.StartTipNr;
 }
 
 void MainWindowController::VelmSoftwareWebseite1Click() {
-    Guarded([] { ShellOpen(MakerSiteURL); });
+    RunGuarded([] { ShellOpen(MakerSiteURL); });
 }
 
 CommandStates MainWindowController::EnabledCommands() const {
@@ -333,64 +323,16 @@ void MainWindowController::UpdateCommandStates() {
     view_.ShowCommandStates(EnabledCommands());
 }
 
-void MainWindowController::PicListBoxClickCheck(int32_t Index) {
-    Guarded([this, Index] {
-        if (Index >= 0 && Index < list_.Count()) {
-            list_.Entry(Index).ShowImage = list_.Checked(Index);
-            ShowChanged = true;
-        }
-    });
-    RunHook(Hooks.PicListBoxClickCheck, Index);
+void MainWindowController::PicListBoxClick() {
+    if (pane_ != nullptr) {
+        RunGuarded([this] { pane_->PicListBoxClick(); });
+    }
 }
 
-void MainWindowController::PicListBoxClick() {
-    RunHook(Hooks.PicListBoxClick);
-}
 void MainWindowController::UpdatePictureControls() {
-    RunHook(Hooks.UpdatePictureControls);
-}
-void MainWindowController::AddPictureClick() {
-    RunHook(Hooks.AddPictureClick);
-}
-void MainWindowController::DeletePictureClick() {
-    RunHook(Hooks.DeletePictureClick);
-}
-void MainWindowController::MarkAllPicsClick() {
-    RunHook(Hooks.MarkAllPicsClick);
-}
-void MainWindowController::ReversMarkClick() {
-    RunHook(Hooks.ReversMarkClick);
-}
-void MainWindowController::ReverseCheckMarkClick() {
-    RunHook(Hooks.ReverseCheckMarkClick);
-}
-void MainWindowController::DeleteUncheckedClick() {
-    RunHook(Hooks.DeleteUncheckedClick);
-}
-void MainWindowController::SortModeClick() {
-    RunHook(Hooks.SortModeClick);
-}
-void MainWindowController::SortNameUpClick() {
-    RunHook(Hooks.SortNameUpClick);
-}
-void MainWindowController::SortExtUpClick() {
-    RunHook(Hooks.SortExtUpClick);
-}
-void MainWindowController::SortNameDownClick() {
-    RunHook(Hooks.SortNameDownClick);
-}
-void MainWindowController::SortExtDownClick() {
-    RunHook(Hooks.SortExtDownClick);
-}
-void MainWindowController::PicListBoxDblClick() {
-    RunHook(Hooks.PicListBoxDblClick);
-}
-void MainWindowController::PrintPictureClick() {
-    RunHook(Hooks.PrintPictureClick);
-}
-void MainWindowController::SlydeOptionsMenuItemClick() {
-    // The dialog edits the document's settings in place, or leaves them when cancelled.
-    NoteSettingsChanges([this] { RunHook(Hooks.SlydeOptionsMenuItemClick); });
+    if (pane_ != nullptr) {
+        RunGuarded([this] { pane_->UpdatePictureControls(); });
+    }
 }
 
 void MainWindowController::NoteSettingsChanges(const std::function<void()>& Command) {
@@ -398,26 +340,11 @@ void MainWindowController::NoteSettingsChanges(const std::function<void()>& Comm
     Command();
     ShowChanged = ShowChanged || LoadShowOptions(*Document) != before;
 }
-void MainWindowController::OptionsClick() {
-    RunHook(Hooks.OptionsClick);
-}
-void MainWindowController::CDAssistentClick() {
-    // The wizard only removes entries, those whose files it erased.
+
+void MainWindowController::NoteRemovedEntries(const std::function<void()>& Command) {
     const int32_t before = list_.Count();
-    RunHook(Hooks.CDAssistentClick);
+    Command();
     ShowChanged = ShowChanged || list_.Count() != before;
-}
-void MainWindowController::HTMLAssistent1Click() {
-    RunHook(Hooks.HTMLAssistent1Click);
-}
-void MainWindowController::SetupWinBackgroundClick() {
-    RunHook(Hooks.SetupWinBackgroundClick);
-}
-void MainWindowController::InfoAboutClick() {
-    RunHook(Hooks.InfoAboutClick);
-}
-void MainWindowController::Vistrel301Click() {
-    RunHook(Hooks.Vistrel301Click);
 }
 
 } // namespace vistrel

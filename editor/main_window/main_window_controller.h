@@ -1,8 +1,9 @@
 #pragma once
 // The editor's main window's state and commands: the show's file name and document, the
-// show file commands, starting the show, the menu items that open other windows, and the
-// window's creation, first activation and closing. The window forwards its events here;
-// the picture list and the window are reached through interfaces.
+// show file commands, starting the show, help and the tip of the day, and the window's
+// creation, first activation and closing. The window forwards its events here; the
+// picture list, the picture side and the window are reached through interfaces. The
+// picture commands and the dialogs own their commands; they share this state and guard.
 //
 // The list owns the picture entries; Document keeps the show-wide settings while the show
 // is open and holds copies of the pictures only inside a command that needs them.
@@ -13,18 +14,17 @@
 // whether to save them first.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "editor/did_you_know.h"
 #include "editor/main_window/command_states.h"
 
 namespace vistrel {
 
 class PictureList;
-class PrintPicture;
-class ShowFullSize;
-class TPicInfoObject;
 class TVistrel;
 
 inline const std::string UntitledShowName = "Unbenannt.vsq";
@@ -45,51 +45,23 @@ public:
     // The info picture in the logo window, until the logo pause has passed or a key or
     // click closes it.
     virtual void ShowLogo() = 0;
+    // A tip of the day window, shown modally by the tip component.
+    virtual std::unique_ptr<TipView> CreateTipView() = 0;
     // From now on the status bar shows the current hint.
     virtual void InstallHintHandler() = 0;
     // Closes the window, asking FormCloseQuery first.
     virtual void CloseWindow() = 0;
 };
 
-// Commands and windows the picture commands and the dialogs supply; each does nothing
-// while it is empty.
-struct MainWindowHooks {
+// The picture side of the window: the settings, controls and preview of the current
+// picture, which the commands refresh after they changed the list or its selection.
+class PicturePane {
+public:
+    virtual ~PicturePane() = default;
+
     // The selection changed or the list was rebuilt: settings and preview of the picture.
-    std::function<void()> PicListBoxClick;
-    std::function<void()> UpdatePictureControls;
-    // The user toggled the item's tick; its entry has followed it.
-    std::function<void(int32_t Index)> PicListBoxClickCheck;
-    // Editing the list.
-    std::function<void()> AddPictureClick;
-    std::function<void()> DeletePictureClick;
-    std::function<void()> MarkAllPicsClick;
-    std::function<void()> ReversMarkClick;
-    std::function<void()> ReverseCheckMarkClick;
-    std::function<void()> DeleteUncheckedClick;
-    std::function<void()> SortModeClick;
-    std::function<void()> SortNameUpClick;
-    std::function<void()> SortExtUpClick;
-    std::function<void()> SortNameDownClick;
-    std::function<void()> SortExtDownClick;
-    // The selected pictures in their applications; printing the current one.
-    std::function<void()> PicListBoxDblClick;
-    std::function<void()> PrintPictureClick;
-    // Windows.
-    std::function<void()> SlydeOptionsMenuItemClick;
-    std::function<void()> OptionsClick;
-    std::function<void()> CDAssistentClick;
-    std::function<void()> HTMLAssistent1Click;
-    std::function<void()> SetupWinBackgroundClick;
-    std::function<void()> InfoAboutClick;
-    std::function<void()> Vistrel301Click;
-    std::function<void(const TPicInfoObject& Picture, const std::string& ShowFileName)>
-        SetPictureAsWallpaper;
-    // The tip of the day; Force shows it also when tips are switched off.
-    std::function<void(bool Force)> ShowTip;
-    // The full-size window and the print component (not owned; they must outlive the
-    // window). Without them a click on the preview and printing do nothing.
-    ShowFullSize* FullSizeWindow = nullptr;
-    PrintPicture* Printer = nullptr;
+    virtual void PicListBoxClick() = 0;
+    virtual void UpdatePictureControls() = 0;
 };
 
 class MainWindowController {
@@ -119,38 +91,9 @@ public:
     void SaveVistrelAsClick();
     void QuitVistrelClick();
     void StartVistrelClick();
-    void WinBackgroundClick();
-    void WinBackGroundBtnClick();
     void HilfeClick();
     void TipdesTagesClick();
     void VelmSoftwareWebseite1Click();
-
-    // The user toggled the row's mark: its entry's ShowImage follows the tick.
-    void PicListBoxClickCheck(int32_t Index);
-
-    // The hooks, run guarded.
-    void PicListBoxClick();
-    void UpdatePictureControls();
-    void AddPictureClick();
-    void DeletePictureClick();
-    void MarkAllPicsClick();
-    void ReversMarkClick();
-    void ReverseCheckMarkClick();
-    void DeleteUncheckedClick();
-    void SortModeClick();
-    void SortNameUpClick();
-    void SortExtUpClick();
-    void SortNameDownClick();
-    void SortExtDownClick();
-    void PicListBoxDblClick();
-    void PrintPictureClick();
-    void SlydeOptionsMenuItemClick();
-    void OptionsClick();
-    void CDAssistentClick();
-    void HTMLAssistent1Click();
-    void SetupWinBackgroundClick();
-    void InfoAboutClick();
-    void Vistrel301Click();
 
     // The show's file name and the caption "Vistrel [<name without folder>]".
     void SetFileName(const std::string& Name);
@@ -172,10 +115,28 @@ public:
     // selection or the sort mode, and when a menu opens.
     void UpdateCommandStates();
 
+    // The picture side, borrowed until it is replaced; without one both do nothing.
+    void SetPicturePane(PicturePane* Pane) { pane_ = Pane; }
+    void PicListBoxClick();
+    void UpdatePictureControls();
+
+    // Runs Command, the show settings' dialog or the running show: the show is changed
+    // when its settings differ afterwards.
+    void NoteSettingsChanges(const std::function<void()>& Command);
+    // Runs Command, the CD wizard, which only removes entries (those whose files it
+    // erased): the show is changed when the list is shorter afterwards.
+    void NoteRemovedEntries(const std::function<void()>& Command);
+
     PictureList& List() const { return list_; }
     // Runs a command of the window as every command runs: an exception ends in an error
-    // box and clears the document's pictures.
-    void RunGuarded(const std::function<void()>& Command);
+    // box and clears the document's pictures, so none reaches the event loop.
+    template <class Fn> void RunGuarded(Fn&& Command) {
+        try {
+            Command();
+        } catch (const std::exception& e) {
+            CommandFailed(e);
+        }
+    }
 
     std::string ShowFileName;
     bool Untitled = true;
@@ -195,20 +156,20 @@ public:
     bool ShowTips = true;
     int32_t TipNr = 0;
 
-    MainWindowHooks Hooks;
-
 private:
-    template <class Fn> void Guarded(Fn&& command);
-    template <class Hook, class... Args> void RunHook(const Hook& hook, Args&&... args);
+    void CommandFailed(const std::exception& e);
+    // The tip of the day with the tip values; Force shows it also when tips are switched
+    // off.
+    void TipdesTages(bool Force);
     // Save and Save as; true when the show was written.
     bool SaveShow();
     bool SaveShowAsChosen();
     bool SaveShowAs(const std::string& Name);
-    // Runs Command; the show is changed when its settings differ afterwards.
-    void NoteSettingsChanges(const std::function<void()>& Command);
 
     MainWindowView& view_;
     PictureList& list_;
+    PicturePane* pane_ = nullptr;
+    TDidYouKnow tips_;
     bool activated_ = false;
 };
 

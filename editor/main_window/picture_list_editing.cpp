@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_set>
 
-#include "editor/main_window/command_states.h"
 #include "editor/dialog_filters.h"
+#include "editor/main_window/command_states.h"
 #include "editor/main_window/main_window_controller.h"
 #include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
@@ -296,7 +296,12 @@ void PictureListEditing::CommentsMemoChange(const std::string& Text) {
 }
 
 void PictureListEditing::PicListBoxClickCheck(int32_t Index) {
-    if (Index != -1 && Index == CurrentPicture(list_)) {
+    if (Index < 0 || Index >= list_.Count()) {
+        return;
+    }
+    list_.Entry(Index).ShowImage = list_.Checked(Index);
+    window_.ShowChanged = true;
+    if (Index == CurrentPicture(list_)) {
         controls_.ShowImage = list_.Checked(Index);
         UpdatePictureControls();
     }

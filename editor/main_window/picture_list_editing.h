@@ -107,8 +107,8 @@ public:
     void BgColorBtnClick();
     // The user edited the comment (never the window filling it).
     void CommentsMemoChange(const std::string& Text);
-    // The user toggled the item's tick: its entry follows it (one store); the show box
-    // follows when the item is the current picture.
+    // The user toggled the item's tick: its entry follows it (one store) and the show is
+    // changed; the show box follows when the item is the current picture.
     void PicListBoxClickCheck(int32_t Index);
     void UpdatePictureControls();
     // The current picture's settings into the controls, or (nullptr) only the comment

@@ -158,7 +158,7 @@ void PicturePreview::PreviewImageMouseUp(MouseButton, const PointerState& Held, 
         return;
     }
     const int32_t current = CurrentPicture(list_);
-    ShowFullSize* window = window_.Hooks.FullSizeWindow;
+    ShowFullSize* window = FullSizeWindow;
     if (current != -1 && window != nullptr) {
         window->ShowPicture(list_.Entry(current).FileName, window_.ShowFileName);
     }
@@ -178,7 +178,7 @@ void PicturePreview::PickBgColor(TPoint Point) {
 
 void PicturePreview::PrintPictureClick() {
     const int32_t current = CurrentPicture(list_);
-    PrintPicture* printer = window_.Hooks.Printer;
+    PrintPicture* printer = Printer;
     if (current == -1 || printer == nullptr) {
         return;
     }
@@ -195,6 +195,21 @@ void PicturePreview::PrintPictureClick() {
         ShowMessage("Zu wenig Arbeitsspeicher!");
     } catch (const std::bad_alloc&) {
         ShowMessage("Zu wenig Arbeitsspeicher!");
+    }
+}
+
+void PicturePreview::WinBackgroundClick() {
+    const int32_t index = list_.ItemIndex();
+    if (index >= 0 && index < list_.Count()) {
+        SetPictureAsWallpaper(list_.Entry(index), window_.ShowFileName, view_.ScreenPixels());
+    }
+}
+
+void PicturePreview::WinBackGroundBtnClick() {
+    if (list_.Count() > 0 && list_.ItemIndex() != -1) {
+        WinBackgroundClick();
+    } else {
+        ShowMessage("Sie müssen ein Bild markieren!");
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The main window around the current picture: its settings and preview when the selection
 // changes, the list's path hint and mouse presses, the pipette on the preview, the drag
-// out of it, the full-size window on a click, and printing.
+// out of it, the full-size window on a click, printing, and the desktop's wallpaper.
 
 #include <cstdint>
 #include <string>
 
 #include "editor/main_window/picture_drag.h"
+#include "editor/wallpaper.h"
 #include "platform/types.h"
 
 namespace vistrel {
@@ -14,6 +15,8 @@ namespace vistrel {
 class MainWindowController;
 class PictureList;
 class PictureListEditing;
+class PrintPicture;
+class ShowFullSize;
 class TPicInfoObject;
 class TPicture;
 
@@ -38,6 +41,8 @@ public:
     virtual void PopupListMenu() = 0;
     // The pipette or the default cursor over the preview.
     virtual void SetPreviewCursor(bool Pipette) = 0;
+    // The primary screen in device pixels, the wallpaper's size.
+    virtual ScreenSize ScreenPixels() const = 0;
 };
 
 enum class MouseButton { Left, Right, Middle, Other };
@@ -69,9 +74,17 @@ public:
     void PickBgColor(TPoint Point);
 
     void PrintPictureClick();
+    // The current picture (the focused item) as the desktop's wallpaper; the tool button
+    // asks for one first.
+    void WinBackgroundClick();
+    void WinBackGroundBtnClick();
 
     // Where a button was last pressed on the preview.
     TPoint PreviewPressPoint;
+    // The full-size window and the print component (not owned; they must outlive the
+    // preview). Without them a click on the preview and printing do nothing.
+    ShowFullSize* FullSizeWindow = nullptr;
+    PrintPicture* Printer = nullptr;
 
 private:
     MainWindowController& window_;

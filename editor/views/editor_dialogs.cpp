@@ -6,24 +6,20 @@
 #include <optional>
 
 #include "editor/cd/views/cd_assistent_dlg.h"
-#include "editor/did_you_know.h"
 #include "editor/html/views/html_assistent_form.h"
 #include "editor/main_window/main_window_controller.h"
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/views/qt_picture_list.h"
+#include "editor/main_window/views/qx_form.h"
 #include "editor/print/views/editor_printer.h"
-#include "editor/tips.h"
 #include "editor/views/about_form.h"
 #include "editor/views/create_dir_dlg.h"
-#include "editor/views/desktop_wallpaper.h"
-#include "editor/views/did_you_know_form.h"
 #include "editor/views/logo_animate.h"
 #include "editor/views/options_dlg.h"
 #include "editor/views/preview_form.h"
-#include "editor/main_window/views/qt_picture_list.h"
-#include "editor/main_window/views/qx_form.h"
 #include "editor/views/slyde_options_dlg.h"
 #include "editor/views/v3_ad_form.h"
 #include "editor/views/win_background_setup_dlg.h"
-#include "editor/wallpaper.h"
 #include "engine/document/document.h"
 
 namespace vistrel {
@@ -50,71 +46,74 @@ std::optional<std::string> CreateFolderThroughDialog(QWidget*, const std::string
 } // namespace
 
 EditorDialogs::EditorDialogs(TQXForm& Main)
-    : QObject(&Main), main_(Main),
-      didYouKnow_(std::make_unique<TDidYouKnow>(DidYouKnowWindows(&Main))),
-      velmPrinter_(std::make_unique<EditorPrinter>(&Main)) {
+    : QObject(&Main), main_(Main), velmPrinter_(std::make_unique<EditorPrinter>(&Main)) {
     new TOptionsDlg(&Main);
     new TSlydeOptionsDlg(&Main);
     new TPreviewForm(&Main);
     new TCreateDirDlg(&Main);
     OptionsDlg->LogoAnimate = [&Main](bool Animate) { Main.LogoAnimate->SetActive(Animate); };
+    PicturePreview& preview = Main.Commands().Preview;
+    preview.FullSizeWindow = PreviewForm;
+    preview.Printer = velmPrinter_.get();
 
-    TDidYouKnow& tips = *didYouKnow_;
-    tips.Title = "Tipp des Tages";
-    tips.Caption = "Wussten Sie schon...";
-    tips.RandomTips = false;
-    tips.Font.Name = "MS Sans Serif";
-    tips.Font.Height = -11;
-    tips.StartTipNr = 0;
-    tips.ShowTipNr = false;
-    tips.Tips = VistrelTips();
-
-    MainWindowController& c = Main.Controller();
-    MainWindowHooks& hooks = c.Hooks;
-    hooks.OptionsClick = [] { OptionsDlg->Execute(); };
-    hooks.SlydeOptionsMenuItemClick = [&c] { SlydeOptionsDlg->Execute(*c.Document); };
-    hooks.SetupWinBackgroundClick = [&Main, &c] {
-        TWinBackgroundSetupDlg dialog(c, &Main);
-        dialog.Execute();
+    using D = EditorDialogs;
+    const auto command = [this](std::initializer_list<QAction*> Items, QToolButton* Button,
+                                void (D::*Command)()) {
+        main_.ConnectCommand(this, Items, Button, [this, Command] { (this->*Command)(); });
     };
-    hooks.HTMLAssistent1Click = [&Main, &c] {
-        RunHTMLAssistent(Main.Pictures(), c.Untitled ? std::string() : c.ShowFileName, &Main);
-    };
-    hooks.InfoAboutClick = [&Main] {
-        TAboutForm about(&Main);
-        about.exec();
-    };
-    hooks.Vistrel301Click = [&Main] {
-        TV3AdForm ad(&Main);
-        ad.exec();
-    };
-    hooks.SetPictureAsWallpaper = [](const TPicInfoObject& Picture,
-                                     const std::string& ShowFileName) {
-        SetPictureAsWallpaper(Picture, ShowFileName, PrimaryScreenPixels());
-    };
-    hooks.CDAssistentClick = [&Main, &c] {
-        ShowCDAssistent(c, CreateFolderThroughDialog, &Main);
-        // Erasing may have removed entries.
-        c.UpdateCommandStates();
-        c.PicListBoxClick();
-    };
-    hooks.ShowTip = [this](bool Force) { TipdesTages(Force); };
-    hooks.FullSizeWindow = PreviewForm;
-    hooks.Printer = velmPrinter_.get();
+    command({Main.SlydeOptionsMenuItem}, Main.SpeedButton4, &D::SlydeOptionsMenuItemClick);
+    command({Main.Options}, nullptr, &D::OptionsClick);
+    command({Main.CDAssistent}, Main.SpeedButton9, &D::CDAssistentClick);
+    command({Main.HTMLAssistent1}, Main.SpeedButton10, &D::HTMLAssistent1Click);
+    command({Main.SetupWinBackground}, nullptr, &D::SetupWinBackgroundClick);
+    command({Main.InfoAbout}, nullptr, &D::InfoAboutClick);
+    command({Main.Vistrel301}, nullptr, &D::Vistrel301Click);
 }
 
 EditorDialogs::~EditorDialogs() = default;
 
-void EditorDialogs::TipdesTages(bool Force) {
+void EditorDialogs::SlydeOptionsMenuItemClick() {
     MainWindowController& c = main_.Controller();
-    TDidYouKnow& tips = *didYouKnow_;
-    tips.ShowTip = c.ShowTips;
-    tips.StartTipNr = c.TipNr;
-    tips.Force = Force;
-    tips.Execute();
-    tips.Force = false;
-    c.ShowTips = tips.ShowTip;
-    c.TipNr = tips.StartTipNr;
+    // The dialog edits the document's settings in place, or leaves them when cancelled.
+    // Guarded inside: what a failed dialog changed is still noted.
+    c.NoteSettingsChanges([&c] { c.RunGuarded([&c] { SlydeOptionsDlg->Execute(*c.Document); }); });
+}
+
+void EditorDialogs::OptionsClick() {
+    OptionsDlg->Execute();
+}
+
+void EditorDialogs::CDAssistentClick() {
+    MainWindowController& c = main_.Controller();
+    // Guarded inside: what a failed wizard erased is still noted.
+    c.NoteRemovedEntries([this, &c] {
+        c.RunGuarded([this, &c] {
+            ShowCDAssistent(c, CreateFolderThroughDialog, &main_);
+            // Erasing may have removed entries.
+            c.UpdateCommandStates();
+            c.PicListBoxClick();
+        });
+    });
+}
+
+void EditorDialogs::HTMLAssistent1Click() {
+    MainWindowController& c = main_.Controller();
+    RunHTMLAssistent(main_.Pictures(), c.Untitled ? std::string() : c.ShowFileName, &main_);
+}
+
+void EditorDialogs::SetupWinBackgroundClick() {
+    TWinBackgroundSetupDlg dialog(main_.Controller(), &main_);
+    dialog.Execute();
+}
+
+void EditorDialogs::InfoAboutClick() {
+    TAboutForm about(&main_);
+    about.exec();
+}
+
+void EditorDialogs::Vistrel301Click() {
+    TV3AdForm ad(&main_);
+    ad.exec();
 }
 
 } // namespace vistrel

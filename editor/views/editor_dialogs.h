@@ -1,9 +1,9 @@
 #pragma once
 // The windows the main window's commands open: the dialogs that live for the whole run
-// (program and show settings, the full-size picture, create-folder), the tip of the day,
-// the print component, and the windows made for one showing (wallpaper settings, info,
-// next version). They are made with the main window, belong to it, and serve its
-// controller's hooks.
+// (program and show settings, the full-size picture, create-folder), the print component,
+// the wizards, and the windows made for one showing (wallpaper settings, info, next
+// version). They are made with the main window, belong to it, own the commands that open
+// them and connect those to the window's menu items and tool buttons.
 
 #include <QObject>
 
@@ -12,7 +12,6 @@
 namespace vistrel {
 
 class EditorPrinter;
-class TDidYouKnow;
 class TQXForm;
 
 class EditorDialogs final : public QObject {
@@ -21,15 +20,16 @@ public:
     explicit EditorDialogs(TQXForm& Main);
     ~EditorDialogs() override;
 
-    TDidYouKnow& DidYouKnow() { return *didYouKnow_; }
-
-    // The tip of the day with the main window's tip values; Force shows it also when tips
-    // are switched off.
-    void TipdesTages(bool Force);
+    void SlydeOptionsMenuItemClick();
+    void OptionsClick();
+    void CDAssistentClick();
+    void HTMLAssistent1Click();
+    void SetupWinBackgroundClick();
+    void InfoAboutClick();
+    void Vistrel301Click();
 
 private:
     TQXForm& main_;
-    std::unique_ptr<TDidYouKnow> didYouKnow_;
     // The main window's print component.
     std::unique_ptr<EditorPrinter> velmPrinter_;
 };

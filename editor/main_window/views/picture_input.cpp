@@ -78,7 +78,11 @@ PictureInput::PictureInput(TQXForm& Form, MainWindowController& Window, PictureC
         const int item = form_.PicListBox->ItemAtPos(Pos);
         window_.RunGuarded([&] { commands_.Preview.PicListBoxMouseDown(ButtonOf(Button), item); });
     };
-    list.OnDblClick = [this] { window_.PicListBoxDblClick(); };
+    list.OnDblClick = [this] { window_.RunGuarded([&] { commands_.PicListBoxDblClick(); }); };
+    list.OnClick = [this] { window_.PicListBoxClick(); };
+    list.Items().OnClickCheck = [this, &editing](int Index) {
+        window_.RunGuarded([&] { editing.PicListBoxClickCheck(Index); });
+    };
     // The main window's list opens its popup itself and selects nothing on a right click.
     list.setContextMenuPolicy(Qt::PreventContextMenu);
     list.viewport()->setMouseTracking(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The user's input around the main window's pictures, forwarded to the picture commands:
-// the setting controls' clicks, edits of the comment, the list's presses, double clicks,
-// Enter and path hint, and the mouse on the preview and the colour panel.
+// the setting controls' clicks, edits of the comment, the list's clicks, ticks, presses,
+// double clicks, Enter and path hint, and the mouse on the preview and the colour panel.
 
 #include <QObject>
 

@@ -21,6 +21,7 @@
 #include "editor/main_window/views/qx_form.h"
 #include "editor/main_window/views/show_file_dialogs.h"
 #include "editor/main_window/views/symbol_check_list_box.h"
+#include "editor/views/desktop_wallpaper.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/system_colors.h"
@@ -175,6 +176,10 @@ void QtPictureViews::SetPreviewCursor(bool Pipette) {
     } else {
         form_.PreviewImage->unsetCursor();
     }
+}
+
+ScreenSize QtPictureViews::ScreenPixels() const {
+    return PrimaryScreenPixels();
 }
 
 DropEffect QtPictureViews::DragFileNames(const std::vector<std::string>& Names,

@@ -2,7 +2,7 @@
 // The main window's controls as the picture commands see them: the setting controls, the
 // comment, the colour panel and dialog, the picture dialog, the preview with its caption
 // and size label, the list's hint, popup, focus, pointer and scrolling, the sort mode's
-// marks, and drags out of the preview through the window's drag runner.
+// marks, the screen's size, and drags out of the preview through the window's drag runner.
 
 #include <QtCore/qnamespace.h>
 
@@ -49,6 +49,7 @@ public:
     void SetListHint(const std::string& Text) override;
     void PopupListMenu() override;
     void SetPreviewCursor(bool Pipette) override;
+    ScreenSize ScreenPixels() const override;
 
     // PictureDragView
     DropEffect DragFileNames(const std::vector<std::string>& Names,

@@ -22,8 +22,6 @@
 #include <algorithm>
 
 #include "editor/main_window/picture_commands.h"
-#include "editor/views/about_form.h"
-#include "editor/views/logo_animate.h"
 #include "editor/main_window/views/main_glyphs.h"
 #include "editor/main_window/views/picture_drop_targets.h"
 #include "editor/main_window/views/picture_input.h"
@@ -31,6 +29,9 @@
 #include "editor/main_window/views/qt_picture_list.h"
 #include "editor/main_window/views/show_file_dialogs.h"
 #include "editor/main_window/views/symbol_check_list_box.h"
+#include "editor/views/about_form.h"
+#include "editor/views/did_you_know_form.h"
+#include "editor/views/logo_animate.h"
 #include "engine/settings/settings.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"
@@ -84,6 +85,8 @@ TQXForm::TQXForm(ShowFileDialogs* Dialogs)
         *controller_, PictureViews{*views_, *views_, *views_, *views_}, scrollTimer_);
     input_ = std::make_unique<PictureInput>(*this, *controller_, *commands_);
     drops_ = std::make_unique<PictureDropTargets>(*this, *controller_, *commands_);
+    controller_->SetPicturePane(commands_.get());
+    ConnectCommands();
     FormCreate();
 }
 
@@ -91,6 +94,7 @@ TQXForm::~TQXForm() {
     QuitHelp();
     drops_.reset();
     input_.reset();
+    controller_->SetPicturePane(nullptr);
     commands_.reset();
     views_.reset();
     controller_.reset();
@@ -125,33 +129,21 @@ void TQXForm::BuildToolBar() {
         QToolButton** field;
         MainGlyph glyph;
         const char* hint;
-        void (MainWindowController::*command)();
     };
     const Button buttons[] = {
-        {&SpeedButton1, MainGlyph::NewShow, "Neue leere Vistrel erstellen",
-         &MainWindowController::NewVistrelClick},
-        {&SpeedButton2, MainGlyph::OpenShow, "Vorhandene Vistrel öffnen",
-         &MainWindowController::OpenVistrelClick},
-        {&SpeedButton3, MainGlyph::SaveShow, "Aktuelle Vistrel speichern",
-         &MainWindowController::SaveVistrelClick},
-        {&SpeedButton4, MainGlyph::ShowSettings, "Vistrel-Einstellungen",
-         &MainWindowController::SlydeOptionsMenuItemClick},
-        {&SpeedButton5, MainGlyph::AddPictures, "Bilder zur aktuellen Vistrel hinzufügen",
-         &MainWindowController::AddPictureClick},
+        {&SpeedButton1, MainGlyph::NewShow, "Neue leere Vistrel erstellen"},
+        {&SpeedButton2, MainGlyph::OpenShow, "Vorhandene Vistrel öffnen"},
+        {&SpeedButton3, MainGlyph::SaveShow, "Aktuelle Vistrel speichern"},
+        {&SpeedButton4, MainGlyph::ShowSettings, "Vistrel-Einstellungen"},
+        {&SpeedButton5, MainGlyph::AddPictures, "Bilder zur aktuellen Vistrel hinzufügen"},
         {&SpeedButton6, MainGlyph::RemovePictures,
-         "Markierte Bilder aus der aktuellen Vistrel entfernen",
-         &MainWindowController::DeletePictureClick},
-        {&SortModeBtn, MainGlyph::SortMode, "Sortiermodus ein- bzw. ausschalten",
-         &MainWindowController::SortModeClick},
-        {&SpeedButton8, MainGlyph::StartShow, "Vistrel starten/abspielen",
-         &MainWindowController::StartVistrelClick},
-        {&SpeedButton9, MainGlyph::CDWizard, "Zusammenstellungs-Assistent starten",
-         &MainWindowController::CDAssistentClick},
-        {&SpeedButton10, MainGlyph::HTMLWizard, "HTML-Assistent starten",
-         &MainWindowController::HTMLAssistent1Click},
+         "Markierte Bilder aus der aktuellen Vistrel entfernen"},
+        {&SortModeBtn, MainGlyph::SortMode, "Sortiermodus ein- bzw. ausschalten"},
+        {&SpeedButton8, MainGlyph::StartShow, "Vistrel starten/abspielen"},
+        {&SpeedButton9, MainGlyph::CDWizard, "Zusammenstellungs-Assistent starten"},
+        {&SpeedButton10, MainGlyph::HTMLWizard, "HTML-Assistent starten"},
         {&SpeedButton11, MainGlyph::Wallpaper,
-         "Markiertes Bild als Desktop-Hintergrundbild verwenden",
-         &MainWindowController::WinBackGroundBtnClick},
+         "Markiertes Bild als Desktop-Hintergrundbild verwenden"},
     };
     int x = 2;
     int index = 0;
@@ -164,9 +156,6 @@ void TQXForm::BuildToolBar() {
         button->setStatusTip(QString::fromUtf8(b.hint));
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(x, 0, 26, 22);
-        const auto command = b.command;
-        connect(button, &QToolButton::clicked, this,
-                [this, command] { (*controller_.*command)(); });
         *b.field = button;
         x += 26;
         ++index;
@@ -187,6 +176,17 @@ void TQXForm::BuildToolBar() {
 }
 
 void TQXForm::BuildMenus() {
+    BuildFileMenu();
+    BuildPictureMenu();
+    BuildOptionsMenu();
+    BuildHelpMenu();
+    BuildListPopupMenu();
+    for (QMenu* menu : {PictureMenu, OptionsMenu, PicListBoxPopUpMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { controller_->UpdateCommandStates(); });
+    }
+}
+
+void TQXForm::BuildFileMenu() {
     FileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
     NewVistrel = Item(FileMenu, "&Neue Vistrel", "Eine leere Vistrel öffnen", Ctrl(Qt::Key_N));
     OpenVistrel = Item(FileMenu, "Vistrel &öffnen...", "Eine vorhandene Vistrel von Disk laden",
@@ -199,7 +199,9 @@ void TQXForm::BuildMenus() {
     FileMenu->addSeparator();
     QuitVistrel =
         Item(FileMenu, "&Beenden", "Beendet das Programm", QKeySequence(Qt::ALT | Qt::Key_F4));
+}
 
+void TQXForm::BuildPictureMenu() {
     PictureMenu = menuBar()->addMenu(QStringLiteral("&Bild"));
     AddPicture = Item(PictureMenu, "&Hinzufügen...", "Fügt ein oder mehrere Bilder der Liste hinzu",
                       Ctrl(Qt::Key_I));
@@ -220,6 +222,13 @@ void TQXForm::BuildMenus() {
                      "Öffnet die markierten Bilder in einer entsprechenden Grafikanwendung");
     PrintPicture = Item(PictureMenu, "Bild drucken...", "", Ctrl(Qt::Key_P));
     PictureMenu->addSeparator();
+    BuildSortMenu();
+    PictureMenu->addSeparator();
+    StartVistrel = Item(PictureMenu, "Vistre&l starten...",
+                        "Startet die Vistrel mit den aktuellen Einstellungen", Ctrl(Qt::Key_W));
+}
+
+void TQXForm::BuildSortMenu() {
     SortSubMenu = PictureMenu->addMenu(QStringLiteral("&Sortieren"));
     SortMode = Item(SortSubMenu, "&Sortiermodus",
                     "Wechselt in den Sortiermodus, dann können Sie die Reihenfolge der Bilder per "
@@ -236,10 +245,9 @@ void TQXForm::BuildMenus() {
                         "Dateinamen absteigend nach Dateinamen sortieren");
     SortExtDown = Item(Alphabetischsortieren1, "nach Dateier&weiterung (absteigend)",
                        "Dateinamen absteigend nach Dateierweiterungen sortieren");
-    PictureMenu->addSeparator();
-    StartVistrel = Item(PictureMenu, "Vistre&l starten...",
-                        "Startet die Vistrel mit den aktuellen Einstellungen", Ctrl(Qt::Key_W));
+}
 
+void TQXForm::BuildOptionsMenu() {
     OptionsMenu = menuBar()->addMenu(QStringLiteral("&Optionen"));
     OptionsMenu->menuAction()->setStatusTip(QStringLiteral("Optionen"));
     SlydeOptionsMenuItem =
@@ -255,7 +263,9 @@ void TQXForm::BuildMenus() {
                          "Setzt das aktuelle Bild als Desktop-Hintergrundbild", Ctrl(Qt::Key_B));
     SetupWinBackground = Item(WindowsHintergrundbild1, "&Einstellungen",
                               "Einstellungen zum Desktop-Hintergrundbild");
+}
 
+void TQXForm::BuildHelpMenu() {
     HelpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     Hilfe = Item(HelpMenu, "&Hilfe", "Ruft die Hilfe zum Programm auf", QKeySequence(Qt::Key_F1));
     TipdesTages = Item(HelpMenu, "&Tipp des Tages...", "Zeigt die \"Tipp des Tages\"-Dialogbox an",
@@ -265,7 +275,10 @@ void TQXForm::BuildMenus() {
     HelpMenu->addSeparator();
     Vistrel301 = Item(HelpMenu, "Vistrel 3.0", "");
     VelmSoftwareWebseite1 = Item(HelpMenu, "VelmSoftware-Webseite", "");
+}
 
+// Opened by the list's right button.
+void TQXForm::BuildListPopupMenu() {
     PicListBoxPopUpMenu = new QMenu(this);
     Bildhinzufuegen1 = Item(PicListBoxPopUpMenu, "Bild(er) &hinzufügen...",
                             "Fügt der Liste ein oder mehrere Bilder hinzu", Ctrl(Qt::Key_I));
@@ -280,51 +293,6 @@ void TQXForm::BuildMenus() {
     for (QAction* a : PicListBoxPopUpMenu->actions()) {
         a->setShortcutContext(Qt::WidgetShortcut);
     }
-
-    using C = MainWindowController;
-    const std::pair<QAction*, void (C::*)()> bindings[] = {
-        {NewVistrel, &C::NewVistrelClick},
-        {OpenVistrel, &C::OpenVistrelClick},
-        {SaveVistrel, &C::SaveVistrelClick},
-        {SaveVistrelAs, &C::SaveVistrelAsClick},
-        {QuitVistrel, &C::QuitVistrelClick},
-        {AddPicture, &C::AddPictureClick},
-        {DeletePicture, &C::DeletePictureClick},
-        {MarkAllPics, &C::MarkAllPicsClick},
-        {ReversMark, &C::ReversMarkClick},
-        {ReverseCheckMark, &C::ReverseCheckMarkClick},
-        {DeleteUnchecked, &C::DeleteUncheckedClick},
-        {StartApp1, &C::PicListBoxDblClick},
-        {PrintPicture, &C::PrintPictureClick},
-        {SortMode, &C::SortModeClick},
-        {SortNameUp, &C::SortNameUpClick},
-        {SortExtUp, &C::SortExtUpClick},
-        {SortNameDown, &C::SortNameDownClick},
-        {SortExtDown, &C::SortExtDownClick},
-        {StartVistrel, &C::StartVistrelClick},
-        {SlydeOptionsMenuItem, &C::SlydeOptionsMenuItemClick},
-        {Options, &C::OptionsClick},
-        {CDAssistent, &C::CDAssistentClick},
-        {HTMLAssistent1, &C::HTMLAssistent1Click},
-        {WinBackground, &C::WinBackgroundClick},
-        {SetupWinBackground, &C::SetupWinBackgroundClick},
-        {Hilfe, &C::HilfeClick},
-        {TipdesTages, &C::TipdesTagesClick},
-        {InfoAbout, &C::InfoAboutClick},
-        {Vistrel301, &C::Vistrel301Click},
-        {VelmSoftwareWebseite1, &C::VelmSoftwareWebseite1Click},
-        {Bildhinzufuegen1, &C::AddPictureClick},
-        {Bildentfernen1, &C::DeletePictureClick},
-        {StartApp, &C::PicListBoxDblClick},
-        {Listesortieren2, &C::SortModeClick},
-    };
-    for (const auto& [action, command] : bindings) {
-        connect(action, &QAction::triggered, this,
-                [this, command = command] { (*controller_.*command)(); });
-    }
-    for (QMenu* menu : {PictureMenu, OptionsMenu, PicListBoxPopUpMenu}) {
-        connect(menu, &QMenu::aboutToShow, this, [this] { controller_->UpdateCommandStates(); });
-    }
 }
 
 void TQXForm::BuildPanels() {
@@ -337,15 +305,18 @@ void TQXForm::BuildPanels() {
     Panel1 = new QFrame(client);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Sunken);
+    BuildListGroup();
+    BuildSettingsGroup();
+    BuildPreviewGroup();
+    BuildCommentGroup();
+    LayOutPanels(*client);
+}
 
+void TQXForm::BuildListGroup() {
     GroupBox4 = new QGroupBox(QStringLiteral(" Bilderliste "), Panel1);
     PicListBox = new TSymbolCheckListBox(GroupBox4);
     PicListBox->SetMultiSelect(true);
     PicListBox->SetImages(&PicListBoxSymbols);
-    PicListBox->Items().OnClickCheck = [this](int Index) {
-        controller_->PicListBoxClickCheck(Index);
-    };
-    PicListBox->OnClick = [this] { controller_->PicListBoxClick(); };
     // Every change of the items, the selection or the focus, by the user or a command.
     const auto changed = [this] {
         if (controller_) {
@@ -359,7 +330,9 @@ void TQXForm::BuildPanels() {
     connect(items, &QAbstractItemModel::rowsInserted, this, changed);
     connect(items, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(items, &QAbstractItemModel::modelReset, this, changed);
+}
 
+void TQXForm::BuildSettingsGroup() {
     GroupBox1 = new QGroupBox(QStringLiteral(" Bildeinstellungen "), Panel1);
     ShowImageCheck = new QCheckBox(QStringLiteral("Bild &anzeigen"), GroupBox1);
     ZoomImageCheck = new QCheckBox(QStringLiteral("Bild auf &Vollbild zoomen"), GroupBox1);
@@ -372,7 +345,9 @@ void TQXForm::BuildPanels() {
     BGColorPanel->setFrameShape(QFrame::Panel);
     BGColorPanel->setFrameShadow(QFrame::Sunken);
     BGColorPanel->setAutoFillBackground(true);
+}
 
+void TQXForm::BuildPreviewGroup() {
     GroupBox2 = new QGroupBox(QStringLiteral(" Vorschau und Drag&&Drop "), Panel1);
     SizePanel = new QFrame(GroupBox2);
     SizePanel->setFrameShape(QFrame::Panel);
@@ -384,15 +359,17 @@ void TQXForm::BuildPanels() {
         QStringLiteral("Klicken hier, um das Bild in normaler Größe zu sehen"));
     ImageSizeLabel = new QLabel(GroupBox2);
     ImageSizeLabel->setAlignment(Qt::AlignCenter);
+}
 
+void TQXForm::BuildCommentGroup() {
     GroupBox3 = new QGroupBox(QStringLiteral(" Kommentar zum Bild "), Panel1);
     CommentsMemo = new QPlainTextEdit(GroupBox3);
     CommentsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CommentsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CommentsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
 
-    // The form's sizes, grown where this desktop's font needs more room.
-    const int top = std::max(18, GroupBox1->fontMetrics().height() + 6);
+QSize TQXForm::PlacePictureSettings(int Top) {
     const int row = std::max(21, ShowImageCheck->sizeHint().height() + 2);
     struct Placed {
         QCheckBox* box;
@@ -403,11 +380,11 @@ void TQXForm::BuildPanels() {
                              {KeepProportionsCheck, 40},
                              {CenterImageCheck, 24},
                              {ShowCommentCheck, 24}};
-    int settingsWidth = std::max(212, GroupBox1->minimumSizeHint().width());
+    int width = std::max(212, GroupBox1->minimumSizeHint().width());
     for (int i = 0; i < 5; ++i) {
         const QSize hint = checks[i].box->sizeHint();
-        checks[i].box->setGeometry(checks[i].indent, top + i * row, hint.width(), row - 2);
-        settingsWidth = std::max(settingsWidth, checks[i].indent + hint.width() + 8);
+        checks[i].box->setGeometry(checks[i].indent, Top + i * row, hint.width(), row - 2);
+        width = std::max(width, checks[i].indent + hint.width() + 8);
     }
     // The tree's branches, in the indentation only.
     const auto branch = [this](QRect r) {
@@ -417,23 +394,30 @@ void TQXForm::BuildPanels() {
         line->setGeometry(r);
     };
     const int mid = (row - 2) / 2;
-    branch(QRect(14, top + row - 2, 2, 4 * row - mid));
+    branch(QRect(14, Top + row - 2, 2, 4 * row - mid));
     for (int i : {1, 3, 4}) {
-        branch(QRect(16, top + i * row + mid - 1, 7, 2));
+        branch(QRect(16, Top + i * row + mid - 1, 7, 2));
     }
-    branch(QRect(30, top + 2 * row - 2, 2, mid + 2));
-    branch(QRect(32, top + 2 * row + mid - 1, 7, 2));
+    branch(QRect(30, Top + 2 * row - 2, 2, mid + 2));
+    branch(QRect(32, Top + 2 * row + mid - 1, 7, 2));
     const QSize buttonSize = BgColorBtn->sizeHint().expandedTo(QSize(105, 25));
-    const int buttonTop = top + 5 * row + 4;
+    const int buttonTop = Top + 5 * row + 4;
     BgColorBtn->setGeometry(8, buttonTop, buttonSize.width(), buttonSize.height());
     BGColorPanel->setGeometry(8 + buttonSize.width() + 8, buttonTop, 41, buttonSize.height());
-    settingsWidth = std::max(settingsWidth, 8 + buttonSize.width() + 8 + 41 + 8);
-    const int settingsHeight = std::max(168, buttonTop + buttonSize.height() + 8);
+    width = std::max(width, 8 + buttonSize.width() + 8 + 41 + 8);
+    return {width, std::max(168, buttonTop + buttonSize.height() + 8)};
+}
+
+void TQXForm::LayOutPanels(QWidget& Client) {
+    // The form's sizes, grown where this desktop's font needs more room.
+    const int top = std::max(18, GroupBox1->fontMetrics().height() + 6);
+    const QSize settings = PlacePictureSettings(top);
+    const int settingsWidth = settings.width();
 
     const int labelHeight = ImageSizeLabel->sizeHint().height();
     int previewWidth = std::max(178, GroupBox2->minimumSizeHint().width());
     const int previewHeight = std::max(168, top + 124 + 4 + labelHeight + 6);
-    const int topRow = std::max(settingsHeight, previewHeight);
+    const int topRow = std::max(settings.height(), previewHeight);
 
     int commentWidth = std::max(395, GroupBox3->minimumSizeHint().width());
     if (commentWidth > settingsWidth + 4 + previewWidth) {
@@ -460,7 +444,57 @@ void TQXForm::BuildPanels() {
     const int panelHeight = std::max(ClientHeight - CoolBarHeight - 19, 4 + listHeight + 3);
     CoolBar1->setGeometry(0, 0, width, CoolBarHeight);
     Panel1->setGeometry(0, CoolBarHeight, width, panelHeight);
-    client->setFixedSize(width, CoolBarHeight + panelHeight);
+    Client.setFixedSize(width, CoolBarHeight + panelHeight);
+}
+
+// Each command with its menu items (and their shortcuts) and its tool button. The
+// dialogs connect theirs (show and program settings, the wizards, the wallpaper settings,
+// info) themselves.
+void TQXForm::ConnectCommands() {
+    MainWindowController* c = controller_.get();
+    PictureCommands* p = commands_.get();
+    PictureListEditing* e = &commands_->Editing;
+    PicturePreview* v = &commands_->Preview;
+    ConnectCommand(this, {NewVistrel}, SpeedButton1, [c] { c->NewVistrelClick(); });
+    ConnectCommand(this, {OpenVistrel}, SpeedButton2, [c] { c->OpenVistrelClick(); });
+    ConnectCommand(this, {SaveVistrel}, SpeedButton3, [c] { c->SaveVistrelClick(); });
+    ConnectCommand(this, {SaveVistrelAs}, nullptr, [c] { c->SaveVistrelAsClick(); });
+    ConnectCommand(this, {QuitVistrel}, nullptr, [c] { c->QuitVistrelClick(); });
+    ConnectCommand(this, {StartVistrel}, SpeedButton8, [c] { c->StartVistrelClick(); });
+
+    ConnectCommand(this, {AddPicture, Bildhinzufuegen1}, SpeedButton5,
+                   [e] { e->AddPictureClick(); });
+    ConnectCommand(this, {DeletePicture, Bildentfernen1}, SpeedButton6,
+                   [e] { e->DeletePictureClick(); });
+    ConnectCommand(this, {MarkAllPics}, nullptr, [e] { e->MarkAllPicsClick(); });
+    ConnectCommand(this, {ReversMark}, nullptr, [e] { e->ReversMarkClick(); });
+    ConnectCommand(this, {ReverseCheckMark}, nullptr, [e] { e->ReverseCheckMarkClick(); });
+    ConnectCommand(this, {DeleteUnchecked}, nullptr, [e] { e->DeleteUncheckedClick(); });
+    ConnectCommand(this, {SortMode, Listesortieren2}, SortModeBtn, [e] { e->SortModeClick(); });
+    ConnectCommand(this, {SortNameUp}, nullptr, [e] { e->SortNameUpClick(); });
+    ConnectCommand(this, {SortExtUp}, nullptr, [e] { e->SortExtUpClick(); });
+    ConnectCommand(this, {SortNameDown}, nullptr, [e] { e->SortNameDownClick(); });
+    ConnectCommand(this, {SortExtDown}, nullptr, [e] { e->SortExtDownClick(); });
+    ConnectCommand(this, {StartApp1, StartApp}, nullptr, [p] { p->PicListBoxDblClick(); });
+    ConnectCommand(this, {PrintPicture}, nullptr, [v] { v->PrintPictureClick(); });
+    ConnectCommand(this, {WinBackground}, nullptr, [v] { v->WinBackgroundClick(); });
+    ConnectCommand(this, {}, SpeedButton11, [v] { v->WinBackGroundBtnClick(); });
+
+    ConnectCommand(this, {Hilfe}, nullptr, [c] { c->HilfeClick(); });
+    ConnectCommand(this, {TipdesTages}, nullptr, [c] { c->TipdesTagesClick(); });
+    ConnectCommand(this, {VelmSoftwareWebseite1}, nullptr,
+                   [c] { c->VelmSoftwareWebseite1Click(); });
+}
+
+void TQXForm::ConnectCommand(QObject* Owner, std::initializer_list<QAction*> Items,
+                             QToolButton* Button, std::function<void()> Command) {
+    const auto run = [this, command = std::move(Command)] { controller_->RunGuarded(command); };
+    for (QAction* item : Items) {
+        connect(item, &QAction::triggered, Owner, run);
+    }
+    if (Button != nullptr) {
+        connect(Button, &QToolButton::clicked, Owner, run);
+    }
 }
 
 bool TQXForm::event(QEvent* event) {
@@ -545,6 +579,10 @@ void TQXForm::ShowLogo() {
     logo->ShowLogo(about.AboutImage->Picture.Bitmap());
     // Also without a window manager, which hands the focus back.
     activateWindow();
+}
+
+std::unique_ptr<TipView> TQXForm::CreateTipView() {
+    return DidYouKnowWindows(this)();
 }
 
 void TQXForm::InstallHintHandler() {

@@ -1,12 +1,14 @@
 #pragma once
 // The editor's main window: the picture list, the settings of the selected pictures, the
 // preview, the comment, the tool bar, the menus and the status bar. It forwards its events
-// to its MainWindowController, which holds the show and runs every command, and does what
-// the controller asks of a window. Closing it ends the program.
+// to its MainWindowController, which holds the show, and to the picture commands, and does
+// what they ask of a window. Closing it ends the program.
 
 #include <QCursor>
 #include <QMainWindow>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,10 @@ public:
     ShowFileDialogs& Dialogs() { return *dialogs_; }
     // Runs every drag the window starts; tests answer in its place.
     DragRunner RunDrag = ExecDrag;
+    // Runs Command guarded on each of Items (with their shortcuts) and on Button, for as
+    // long as Owner lives.
+    void ConnectCommand(QObject* Owner, std::initializer_list<QAction*> Items, QToolButton* Button,
+                        std::function<void()> Command);
 
     // Tool bar
     QWidget* CoolBar1 = nullptr;
@@ -144,9 +150,24 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void BuildMenus();
     void BuildToolBar();
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildPictureMenu();
+    void BuildSortMenu();
+    void BuildOptionsMenu();
+    void BuildHelpMenu();
+    void BuildListPopupMenu();
     void BuildPanels();
+    void BuildListGroup();
+    void BuildSettingsGroup();
+    void BuildPreviewGroup();
+    void BuildCommentGroup();
+    // The setting boxes as a tree under Top, the colour button and panel below them; the
+    // group's size.
+    QSize PlacePictureSettings(int Top);
+    void LayOutPanels(QWidget& Client);
+    void ConnectCommands();
     void FormCreate();
 
     // MainWindowView
@@ -156,6 +177,7 @@ private:
     std::string ChooseShowToSave(const std::string& InitialFolder) override;
     void RunShow(TVistrel& Document) override;
     void ShowLogo() override;
+    std::unique_ptr<TipView> CreateTipView() override;
     void InstallHintHandler() override;
     void CloseWindow() override;
 

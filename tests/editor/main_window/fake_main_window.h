@@ -1,6 +1,6 @@
 #pragma once
 // The main window's picture list and window as the controller sees them, recording what
-// the controller does to them.
+// the controller does to them; the tip window records "tip" when it shows and keeps its box.
 
 #include <algorithm>
 #include <functional>
@@ -155,6 +155,24 @@ private:
     }
 };
 
+class FakeTipView final : public TipView {
+public:
+    explicit FakeTipView(std::vector<std::string>& Calls) : calls_(Calls) {}
+
+    void SetWindowCaption(const std::string&) override {}
+    void SetHeading(const std::string&) override {}
+    void SetTipFont(const TFont&) override {}
+    void SetTipLines(const std::vector<std::string>&) override {}
+    void SetShowTipsChecked(bool Checked) override { checked_ = Checked; }
+    bool ShowTipsChecked() const override { return checked_; }
+    void SetOnNextTip(std::function<void()>) override {}
+    void ShowModal() override { calls_.push_back("tip"); }
+
+private:
+    std::vector<std::string>& calls_;
+    bool checked_ = false;
+};
+
 class FakeMainWindowView final : public MainWindowView {
 public:
     void SetCaption(const std::string& Caption) override { caption = Caption; }
@@ -174,6 +192,9 @@ public:
         }
     }
     void ShowLogo() override { calls.push_back("logo"); }
+    std::unique_ptr<TipView> CreateTipView() override {
+        return std::make_unique<FakeTipView>(calls);
+    }
     void InstallHintHandler() override { calls.push_back("hints"); }
     void CloseWindow() override { calls.push_back("close"); }
 

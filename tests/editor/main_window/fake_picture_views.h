@@ -55,6 +55,7 @@ public:
     void SetListHint(const std::string& Text) override { hint = Text; }
     void PopupListMenu() override { ++popups; }
     void SetPreviewCursor(bool Pipette) override { pipetteCursor = Pipette; }
+    ScreenSize ScreenPixels() const override { return {1024, 768}; }
 
     // PictureDragView
     DropEffect DragFileNames(const std::vector<std::string>& Names, const DragImage&) override {

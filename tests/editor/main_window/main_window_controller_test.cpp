@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "editor/main_window/command_states.h"
+#include "editor/main_window/picture_list_editing.h"
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
 #include "tests/editor/main_window/fake_main_window.h"
+#include "tests/editor/main_window/fake_picture_views.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/scoped_env.h"
@@ -205,26 +207,31 @@ TEST_F(MainWindowControllerTest, AnExceptionInACommandIsShownAndClearsTheDocumen
     EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
     EXPECT_EQ(controller.Document->Count(), 0);
 
-    controller.Hooks.AddPictureClick = [] { throw std::bad_alloc(); };
-    controller.AddPictureClick();
+    controller.RunGuarded([] { throw std::bad_alloc(); });
     EXPECT_EQ(messages.shown.back().text, "Zu wenig Arbeitsspeicher");
 }
 
 TEST_F(MainWindowControllerTest, TheFirstActivationOpensTheStartShowBeforeTheLogoAndOnlyOnce) {
     controller.StartFileName = WriteShow(dir, "Start.vsq", {{"a.bmp"}}, 5);
-    std::vector<std::string> order;
-    controller.Hooks.ShowTip = [&](bool force) {
-        order = view.calls;
-        order.push_back(force ? "forced tip" : "tip");
-    };
     controller.FormActivate();
-    EXPECT_EQ(order, (std::vector<std::string>{"hints", "logo", "tip"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"hints", "logo", "tip"}));
     EXPECT_EQ(view.caption, "Vistrel [Start.vsq]") << "opened before the hints and the logo";
     EXPECT_TRUE(controller.StartFileName.empty());
     controller.FormActivate();
-    EXPECT_EQ(view.calls.size(), 2u);
+    EXPECT_EQ(view.calls.size(), 3u);
+    // The Help menu's tip is forced: it shows also with tips switched off.
+    controller.ShowTips = false;
     controller.TipdesTagesClick();
-    EXPECT_EQ(order.back(), "forced tip");
+    EXPECT_EQ(view.calls.size(), 4u);
+    EXPECT_EQ(view.calls.back(), "tip");
+
+    // The first activation's is not.
+    FakeMainWindowView quietView;
+    MainWindowController quiet{quietView, list};
+    quiet.FormCreate();
+    quiet.ShowTips = false;
+    quiet.FormActivate();
+    EXPECT_EQ(quietView.calls, (std::vector<std::string>{"hints", "logo"}));
 }
 
 TEST_F(MainWindowControllerTest, NewForgetsTheShowWithoutAQuestion) {
@@ -287,7 +294,7 @@ protected:
         ASSERT_TRUE(controller.OpenShow(WriteShow(dir, "Alt.vsq", {{"a.bmp"}, {"b.bmp"}}, 5)));
         EXPECT_FALSE(controller.ShowChanged);
         list.SetChecked(1, false);
-        controller.PicListBoxClickCheck(1);
+        editing.PicListBoxClickCheck(1);
         EXPECT_TRUE(controller.ShowChanged);
     }
     // The second picture of a saved show is crossed.
@@ -296,6 +303,9 @@ protected:
         return std::filesystem::is_regular_file(file) && saved.LoadFromFile(file) &&
                saved.Count() == 2 && !saved.GetPicture(1)->ShowImage;
     }
+
+    testing::FakePictureViews views;
+    PictureListEditing editing{controller, views};
 };
 
 TEST_F(ChangedShowTest, TheShowsSettingsTheShowAndTheCDWizardMarkItOnlyWhenTheyChangeIt) {
@@ -319,12 +329,18 @@ TEST_F(ChangedShowTest, TheShowsSettingsTheShowAndTheCDWizardMarkItOnlyWhenTheyC
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(controller.OpenShow(WriteShow(dir, "Alt.vsq", {{"a.bmp"}, {"b.bmp"}}, 5)));
-        controller.Hooks.SlydeOptionsMenuItemClick = c.settings;
         view.duringShow = c.show;
-        controller.Hooks.CDAssistentClick = c.wizard;
-        controller.SlydeOptionsMenuItemClick();
+        controller.NoteSettingsChanges([&] {
+            if (c.settings) {
+                c.settings();
+            }
+        });
         controller.StartVistrelClick();
-        controller.CDAssistentClick();
+        controller.NoteRemovedEntries([&] {
+            if (c.wizard) {
+                c.wizard();
+            }
+        });
         EXPECT_EQ(controller.ShowChanged, c.changes) << c.what;
     }
 }

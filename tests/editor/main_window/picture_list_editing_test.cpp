@@ -34,8 +34,7 @@ class PictureListEditingTest : public ::testing::Test {
 protected:
     PictureListEditingTest() {
         window.FormCreate();
-        window.Hooks.PicListBoxClick = [this] { ++previews; };
-        window.Hooks.UpdatePictureControls = [this] { editing.UpdatePictureControls(); };
+        window.SetPicturePane(&pane);
     }
 
     // Pictures "p0.jpg" ... with the given ticks, nothing selected.
@@ -102,6 +101,13 @@ protected:
     testing::FakePictureViews views;
     PictureListEditing editing{window, views};
     int previews = 0;
+    // The picture side: counts the previews; the controls are the editing's.
+    struct CountingPane final : PicturePane {
+        explicit CountingPane(PictureListEditingTest& Test) : test(Test) {}
+        void PicListBoxClick() override { ++test.previews; }
+        void UpdatePictureControls() override { test.editing.UpdatePictureControls(); }
+        PictureListEditingTest& test;
+    } pane{*this};
 };
 
 TEST_F(PictureListEditingTest, AddingAsksAboutDuplicatesAndUnknownExtensionsAsTheAnswersSay) {
@@ -549,10 +555,9 @@ TEST_F(PictureListEditingTest, SettersReachTheOneCurrentPictureOrEverySelectedOn
 TEST_F(PictureListEditingTest, AToggledTickMovesTheShowBoxOnlyForTheCurrentPicture) {
     Fill(3);
     Select({0});
-    window.Hooks.PicListBoxClickCheck = [&](int32_t i) { editing.PicListBoxClickCheck(i); };
     const auto toggle = [&](int32_t row) {
         list.items[static_cast<size_t>(row)].tick = !list.Checked(row); // as the control does
-        window.PicListBoxClickCheck(row);
+        editing.PicListBoxClickCheck(row);
     };
     toggle(2); // a right click on an unselected row's mark
     EXPECT_FALSE(list.Entry(2).ShowImage);
@@ -592,7 +597,7 @@ TEST_F(PictureListEditingTest, EveryEditMarksTheShowChangedAndNothingElseDoes) {
     // The user's click on the second row's mark: the list toggles it, then tells.
     const auto clickTick = [this] {
         list.SetChecked(1, !list.Checked(1));
-        window.PicListBoxClickCheck(1);
+        editing.PicListBoxClickCheck(1);
     };
     const auto sortDrag = [this](int32_t from, int32_t onto) {
         list.SetItemIndex(from);

@@ -13,6 +13,9 @@
 
 #include <filesystem>
 
+#include "editor/main_window/views/qx_form.h"
+#include "editor/main_window/views/show_file_dialogs.h"
+#include "editor/main_window/views/symbol_check_list_box.h"
 #include "editor/print/views/velm_print_form.h"
 #include "editor/views/about_form.h"
 #include "editor/views/did_you_know_form.h"
@@ -20,10 +23,7 @@
 #include "editor/views/logo_animate.h"
 #include "editor/views/options_dlg.h"
 #include "editor/views/preview_form.h"
-#include "editor/main_window/views/qx_form.h"
-#include "editor/main_window/views/show_file_dialogs.h"
 #include "editor/views/slyde_options_dlg.h"
-#include "editor/main_window/views/symbol_check_list_box.h"
 #include "editor/views/v3_ad_form.h"
 #include "editor/views/win_background_setup_dlg.h"
 #include "engine/document/document.h"
@@ -138,6 +138,7 @@ TEST_F(MainWindowItems, EachItemOpensItsWindow) {
         open();
     }
     EXPECT_FALSE(form->Controller().Document->UseBlendings);
+    EXPECT_TRUE(form->Controller().ShowChanged) << "the show's settings were changed";
 
     WhenModalOf<TWinBackgroundSetupDlg>([&](TWinBackgroundSetupDlg& dialog) {
         ++opened;

@@ -1,11 +1,14 @@
 #pragma once
 // The editor's main window offscreen, with temporary settings, data and program folders,
 // fake file dialogs, recorded boxes and a recording shell; shown and active after its
-// first activation.
+// first activation. Tips of the day are counted and closed.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "editor/main_window/views/qx_form.h"
 #include "editor/main_window/views/show_file_dialogs.h"
 #include "editor/main_window/views/symbol_check_list_box.h"
+#include "editor/views/did_you_know_form.h"
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
@@ -43,7 +47,16 @@ protected:
         config.write("Velm-Software/Vistrel/2.0.reg",
                      "\"LogoPause\"=dword:00000001\n\"ConfirmExit\"=dword:00000000\n");
         form = new TQXForm(&dialogs);
-        form->Controller().Hooks.ShowTip = [this](bool) { ++tips; };
+        // Every tip of the day is counted and closed.
+        tipCloser.callOnTimeout([this] {
+            auto* tip = dynamic_cast<TDidYouKnowForm*>(QApplication::activeModalWidget());
+            if (tip != nullptr && tip->isVisible() && tip != lastTip) {
+                lastTip = tip;
+                ++tips;
+                tip->CloseBtn->click();
+            }
+        });
+        tipCloser.start(5);
     }
     ~MainWindowFixture() override { delete form.data(); }
 
@@ -77,6 +90,8 @@ protected:
     FakeShowFileDialogs dialogs;
     QPointer<TQXForm> form;
     int tips = 0;
+    QTimer tipCloser;
+    QPointer<QWidget> lastTip;
 };
 
 } // namespace vistrel::testing

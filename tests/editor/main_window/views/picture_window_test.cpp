@@ -97,8 +97,8 @@ struct Drag {
 class PictureWindowTest : public testing::MainWindowFixture {
 protected:
     PictureWindowTest() {
-        form->Controller().Hooks.FullSizeWindow = &fullSize;
-        form->Controller().Hooks.Printer = &printer;
+        form->Commands().Preview.FullSizeWindow = &fullSize;
+        form->Commands().Preview.Printer = &printer;
         form->RunDrag = [this](QDrag& drag, Qt::DropActions allowed) {
             const QMimeData& data = *drag.mimeData();
             drags.push_back({});
@@ -121,11 +121,12 @@ protected:
         };
         ShowActive();
         // Counts the loads of the preview: one per action of the user.
-        MainWindowHooks& hooks = form->Controller().Hooks;
-        hooks.PicListBoxClick = [this, load = hooks.PicListBoxClick] {
-            ++loads;
-            load();
-        };
+        form->Controller().SetPicturePane(&countingPane);
+    }
+    ~PictureWindowTest() override {
+        if (form) {
+            form->Controller().SetPicturePane(&form->Commands());
+        }
     }
 
     void OpenShow(const std::vector<Picture>& pictures) {
@@ -201,6 +202,16 @@ protected:
     Qt::DropAction answer = Qt::IgnoreAction;
     std::function<void(QDrag&)> duringDrag;
     int loads = 0;
+    // The window's picture side, counting the loads.
+    struct CountingPane final : PicturePane {
+        explicit CountingPane(PictureWindowTest& Test) : test(Test) {}
+        void PicListBoxClick() override {
+            ++test.loads;
+            test.form->Commands().PicListBoxClick();
+        }
+        void UpdatePictureControls() override { test.form->Commands().UpdatePictureControls(); }
+        PictureWindowTest& test;
+    } countingPane{*this};
 };
 
 TEST_F(PictureWindowTest, ARightClickCrossesAnUnselectedRowAndItsEntryOnly) {
@@ -717,7 +728,7 @@ TEST_F(PictureWindowTest, TheFullSizeWindowAndThePrinterGetTheOneSelectedPicture
     ClickRow(2, Qt::ControlModifier);
     fullSize.shown.clear();
     QTest::mouseClick(form->PreviewImage, Qt::LeftButton, {}, {30, 30});
-    form->Controller().PrintPictureClick();
+    form->Commands().Preview.PrintPictureClick();
     EXPECT_TRUE(fullSize.shown.empty()) << "two selected";
     EXPECT_EQ(printer.printed.size(), 3u);
 }

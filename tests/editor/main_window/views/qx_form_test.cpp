@@ -4,6 +4,7 @@
 // ticks and entries, closing, and its one activation.
 #include "editor/main_window/views/qx_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -17,8 +18,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/main_window/picture_commands.h"
+#include "editor/main_window/print_picture.h"
 #include "editor/main_window/views/show_file_dialogs.h"
 #include "editor/main_window/views/symbol_check_list_box.h"
 #include "engine/document/document.h"
@@ -31,6 +35,7 @@
 #include "tests/player/player_test_support.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/recording_wallpaper.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fit.h"
@@ -159,17 +164,30 @@ TEST_F(QXFormTest, CtrlWPlaysEveryEntryInTheRealShowWindowUntilEsc) {
 TEST_F(QXFormTest, CommandsAreEnabledByTheListAndItsShortcutsFollow) {
     ShowActive();
     std::vector<std::string> ran;
-    MainWindowHooks& hooks = form->Controller().Hooks;
-    hooks.DeletePictureClick = [&] { ran.push_back("delete"); };
-    hooks.MarkAllPicsClick = [&] { ran.push_back("mark all"); };
-    hooks.PrintPictureClick = [&] { ran.push_back("print"); };
-    hooks.SetPictureAsWallpaper = [&](const TPicInfoObject& p, const std::string&) {
-        ran.push_back("wallpaper " + p.FileName);
-    };
+    // Removing and marking all only tell that they ran: their work would change what the
+    // next keys meet.
+    for (const auto& [item, name] :
+         {std::pair<QAction*, const char*>{form->DeletePicture, "delete"},
+          {form->MarkAllPics, "mark all"}}) {
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(item, &QAction::triggered, [&ran, name = name] { ran.push_back(name); });
+    }
+    struct RecordingPrinter final : PrintPicture {
+        explicit RecordingPrinter(std::vector<std::string>& Ran) : ran(Ran) {}
+        void Print(TPicture&) override { ran.push_back("print"); }
+        std::vector<std::string>& ran;
+    } printer{ran};
+    form->Commands().Preview.Printer = &printer;
+    testing::RecordingWallpaper wallpaper;
+    BackgroundVistrelPrefs = false; // the picture file itself becomes the wallpaper
     const auto press = [&] {
         ran.clear();
+        wallpaper.calls.clear();
         for (Qt::Key key : {Qt::Key_D, Qt::Key_A, Qt::Key_P, Qt::Key_B}) {
             QTest::keyClick(form, key, Qt::ControlModifier);
+        }
+        for (const testing::RecordingWallpaper::Call& call : wallpaper.calls) {
+            ran.push_back("wallpaper " + std::filesystem::path(call.FileName).filename().string());
         }
         return ran;
     };
