@@ -139,6 +139,12 @@ QWidget* Holder(QLayout* layout, const char* name = nullptr) {
     return widget;
 }
 
+// A panel set in under the choice it belongs to.
+QWidget* Indented(QWidget* panel) {
+    panel->setContentsMargins(20, 0, 0, 0);
+    return panel;
+}
+
 } // namespace
 
 // The controls and the fields of the wizard's state they show, recorded as the pages are
@@ -363,6 +369,14 @@ void THTMLAssistent::BoxRows(QGridLayout& grid, int row, std::span<const BoxRow>
     }
 }
 
+void THTMLAssistent::BoxWithButton(QGridLayout& grid, int row, const BoxRow& box,
+                                   const ButtonRow& button) {
+    const auto& [boxText, boxName, boxField] = box;
+    grid.addWidget(bound_->Make<QCheckBox>(boxText, boxName, boxField), row, 0);
+    const auto& [text, name, field] = button;
+    grid.addWidget(bound_->Make<QPushButton>(text, name, field), row, 1);
+}
+
 QWidget* THTMLAssistent::IndexTab() {
     auto* index = new QGridLayout;
     EditorTextRows(
@@ -376,12 +390,10 @@ QWidget* THTMLAssistent::IndexTab() {
     QSpinBox* border = bound_->Bind(Spin("TabBorderWidthEdit", 0, 100), &S::TabBorderWidthEdit);
     index->addWidget(Label(QStringLiteral("&Rahmenbreite der Tabelle:"), border), 4, 0);
     index->addWidget(border, 4, 1);
-    index->addWidget(bound_->Make<QCheckBox>("&Thumbnails erstellen und anzeigen",
-                                             "ShowThumbNailsCheck", &S::ShowThumbNailsCheck),
-                     5, 0);
-    index->addWidget(bound_->Make<QPushButton>("&Einstellungen...", "ThumbNailOptionsBtn",
-                                               &S::ThumbNailOptionsBtn),
-                     5, 1);
+    BoxWithButton(
+        *index, 5,
+        {"&Thumbnails erstellen und anzeigen", "ShowThumbNailsCheck", &S::ShowThumbNailsCheck},
+        {"&Einstellungen...", "ThumbNailOptionsBtn", &S::ThumbNailOptionsBtn});
     const BoxRow boxes[] = {
         {"Bild&dateinamen anzeigen", "ShowPicNamesCheck", &S::ShowPicNamesCheck},
         {"Bildbeschreibunge&n anzeigen", "ShowDescriptionCheck", &S::ShowDescriptionCheck},
@@ -417,12 +429,10 @@ QWidget* THTMLAssistent::PictureTab() {
          &S::PicDeviderCheck},
     };
     BoxRows(*pictures, 4, boxes);
-    pictures->addWidget(bound_->Make<QCheckBox>("Na&vigationslinks einfügen",
-                                                "CreateNavigationCheck", &S::CreateNavigationCheck),
-                        6, 0);
-    pictures->addWidget(bound_->Make<QPushButton>("Einstellungen", "NavigationLinkPrefsBtn",
-                                                  &S::NavigationLinkPrefsBtn),
-                        6, 1);
+    BoxWithButton(
+        *pictures, 6,
+        {"Na&vigationslinks einfügen", "CreateNavigationCheck", &S::CreateNavigationCheck},
+        {"Einstellungen", "NavigationLinkPrefsBtn", &S::NavigationLinkPrefsBtn});
     pictures->setRowStretch(7, 1);
     pictures->setColumnStretch(2, 1);
     return Holder(pictures, "PicturePage");
@@ -470,9 +480,7 @@ QWidget* THTMLAssistent::ConvertPanel() {
     moves->addStretch(1);
     lists->addLayout(moves, 1, 1);
     lists->addWidget(convertList, 1, 2);
-    auto* panel = bound_->Bind(Holder(lists, "ConvertPanel"), &S::ConvertPanel);
-    panel->setContentsMargins(20, 0, 0, 0);
-    return panel;
+    return Indented(bound_->Bind(Holder(lists, "ConvertPanel"), &S::ConvertPanel));
 }
 
 QWidget* THTMLAssistent::ShadowPanel() {
@@ -484,9 +492,7 @@ QWidget* THTMLAssistent::ShadowPanel() {
                             nullptr, "ShadowNoteLabel"),
                       1, 0, 1, 3);
     shadow->setColumnStretch(2, 1);
-    auto* panel = bound_->Bind(Holder(shadow, "ShadowPanel"), &S::ShadowPanel);
-    panel->setContentsMargins(20, 0, 0, 0);
-    return panel;
+    return Indented(bound_->Bind(Holder(shadow, "ShadowPanel"), &S::ShadowPanel));
 }
 
 QLayout* THTMLAssistent::FilePageContent() {
@@ -523,9 +529,7 @@ QWidget* THTMLAssistent::SubDirsPanel() {
     subDirs->addWidget(picDir, 0, 1);
     subDirs->addWidget(Label(QStringLiteral("H&TML-Seiten"), htmlDir, "HTMLDirLabel"), 1, 0);
     subDirs->addWidget(htmlDir, 1, 1);
-    auto* panel = bound_->Bind(Holder(subDirs, "SubDirsPanel"), &S::SubDirsPanel);
-    panel->setContentsMargins(20, 0, 0, 0);
-    return panel;
+    return Indented(bound_->Bind(Holder(subDirs, "SubDirsPanel"), &S::SubDirsPanel));
 }
 
 QLayout* THTMLAssistent::ReadyPageContent() {

@@ -100,6 +100,9 @@ private:
     // Check boxes across the grid from Row down: caption, name and field.
     using BoxRow = std::tuple<const char*, const char*, HTMLAssistentField<HTMLBoxState>>;
     void BoxRows(QGridLayout& grid, int row, std::span<const BoxRow> boxes);
+    // A check box and the settings button it enables, side by side.
+    using ButtonRow = std::tuple<const char*, const char*, HTMLAssistentField<HTMLControlState>>;
+    void BoxWithButton(QGridLayout& grid, int row, const BoxRow& box, const ButtonRow& button);
     QLayout* ConvertPageContent();
     QWidget* ConvertPanel();
     QWidget* ShadowPanel();
