@@ -11,80 +11,87 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <strings.h>
+#include <utility>
 
 namespace vistrel {
 
 namespace {
 
+using S = HTMLAssistentState;
+
 // A control and the settings field it holds.
-template <class T, class Preset = TMyHTMLPreset> struct ControlField {
-    const char* Control;
+template <class Control, class T, class Preset = TMyHTMLPreset> struct ControlField {
+    HTMLAssistentField<Control> State;
     T Preset::*Field;
 };
 
 // The boxes that only hold a field.
-constexpr ControlField<bool> kPlainBoxes[] = {
-    {"ShowDescriptionCheck", &TMyHTMLPreset::ShowDescription},
-    {"TabDeviderCheck", &TMyHTMLPreset::TabDevider},
-    {"PicShowDescriptionCheck", &TMyHTMLPreset::PicShowDescription},
-    {"PicDeviderCheck", &TMyHTMLPreset::PicDevider},
+constexpr ControlField<HTMLBoxState, bool> kPlainBoxes[] = {
+    {&S::ShowDescriptionCheck, &TMyHTMLPreset::ShowDescription},
+    {&S::TabDeviderCheck, &TMyHTMLPreset::TabDevider},
+    {&S::PicShowDescriptionCheck, &TMyHTMLPreset::PicShowDescription},
+    {&S::PicDeviderCheck, &TMyHTMLPreset::PicDevider},
 };
 
-constexpr ControlField<std::string> kTextEdits[] = {
-    {"TabHeadLineEdit", &TMyHTMLPreset::TabHeadLine},
-    {"TabUserText1Edit", &TMyHTMLPreset::TabUserText1},
-    {"TabUserText2Edit", &TMyHTMLPreset::TabUserText2},
-    {"PicHeadLineEdit", &TMyHTMLPreset::PicHeadLine},
-    {"PicUserText1Edit", &TMyHTMLPreset::PicUserText1},
-    {"PicUserText2Edit", &TMyHTMLPreset::PicUserText2},
-    {"MainFilenameEdit", &TMyHTMLPreset::MainFilename},
-    {"MainDirEdit", &TMyHTMLPreset::MainDir},
-    {"PicDirEdit", &TMyHTMLPreset::PicDir},
-    {"HTMLDirEdit", &TMyHTMLPreset::HTMLDir},
+constexpr ControlField<HTMLTextState, std::string> kTextEdits[] = {
+    {&S::BGPicEdit, &TMyHTMLPreset::BGPicture},
+    {&S::TabHeadLineEdit, &TMyHTMLPreset::TabHeadLine},
+    {&S::TabUserText1Edit, &TMyHTMLPreset::TabUserText1},
+    {&S::TabUserText2Edit, &TMyHTMLPreset::TabUserText2},
+    {&S::PicHeadLineEdit, &TMyHTMLPreset::PicHeadLine},
+    {&S::PicUserText1Edit, &TMyHTMLPreset::PicUserText1},
+    {&S::PicUserText2Edit, &TMyHTMLPreset::PicUserText2},
+    {&S::MainFilenameEdit, &TMyHTMLPreset::MainFilename},
+    {&S::MainDirEdit, &TMyHTMLPreset::MainDir},
+    {&S::PicDirEdit, &TMyHTMLPreset::PicDir},
+    {&S::HTMLDirEdit, &TMyHTMLPreset::HTMLDir},
 };
 
-constexpr ControlField<int32_t> kValueEdits[] = {
-    {"TabColsEdit", &TMyHTMLPreset::TabCols},
-    {"TabBorderWidthEdit", &TMyHTMLPreset::TabBorderWidth},
-    {"PicBorderWidthEdit", &TMyHTMLPreset::PicBorderWidth},
-    {"ShadowWidthEdit", &TMyHTMLPreset::ShadowWidth},
+constexpr ControlField<HTMLNumberState, int32_t> kValueEdits[] = {
+    {&S::TabColsEdit, &TMyHTMLPreset::TabCols},
+    {&S::TabBorderWidthEdit, &TMyHTMLPreset::TabBorderWidth},
+    {&S::PicBorderWidthEdit, &TMyHTMLPreset::PicBorderWidth},
+    {&S::ShadowWidthEdit, &TMyHTMLPreset::ShadowWidth},
 };
 
-constexpr ControlField<TColor, THTMLPreset> kColorEdits[] = {
-    {"BGColorEdit", &THTMLPreset::BGColor},       {"TextColorEdit", &THTMLPreset::TextColor},
-    {"LinkColorEdit", &THTMLPreset::LinkColor},   {"ALinkColorEdit", &THTMLPreset::ALinkColor},
-    {"VLinkColorEdit", &THTMLPreset::VLinkColor},
+constexpr ControlField<HTMLColorState, TColor, THTMLPreset> kColorEdits[] = {
+    {&S::BGColorEdit, &THTMLPreset::BGColor},       {&S::TextColorEdit, &THTMLPreset::TextColor},
+    {&S::LinkColorEdit, &THTMLPreset::LinkColor},   {&S::ALinkColorEdit, &THTMLPreset::ALinkColor},
+    {&S::VLinkColorEdit, &THTMLPreset::VLinkColor},
 };
 
-// Panels and what lies in them.
-const std::map<std::string, std::vector<std::string>>& Panels() {
-    static const std::map<std::string, std::vector<std::string>> panels = {
-        {"ConvertPanel",
-         {"CopyExtLabel", "CopyExtListBox", "ConvertExtLabel", "ConvertExtListBox",
-          "AddConvertExtBtn", "AddCopyExtBtn", "AddAllConvertExtBtn", "DelAllConvertExtBtn"}},
-        {"ShadowPanel", {"ShadowWidthLabel", "ShadowWidthEdit", "ShadowNoteLabel"}},
-        {"SubDirsPanel", {"PicDirLabel", "PicDirEdit", "HTMLDirLabel", "HTMLDirEdit"}},
-        {"MainFilenamePanel", {"MainFilenameLabel", "MainFilenameEdit"}},
-    };
-    return panels;
+// The settings field an edit holds, or null.
+template <class Control, class T, class Preset, size_t N>
+T Preset::*FieldOf(const ControlField<Control, T, Preset> (&table)[N],
+                   HTMLAssistentField<Control> edit) {
+    for (const auto& entry : table) {
+        if (entry.State == edit) {
+            return entry.Field;
+        }
+    }
+    return nullptr;
 }
 
-// The partner of a radio button, or "".
-std::string RadioPartner(const std::string& box) {
-    if (box == "ConvertCheck") {
-        return "GenerateShadowCheck";
+// The two pairs of radio buttons.
+constexpr std::pair<HTMLAssistentField<HTMLBoxState>, HTMLAssistentField<HTMLBoxState>>
+    kRadioPairs[] = {
+        {&S::ConvertCheck, &S::GenerateShadowCheck},
+        {&S::InternetCheck, &S::LocalCheck},
+};
+
+// The partner of a radio button, or null.
+HTMLAssistentField<HTMLBoxState> RadioPartner(HTMLAssistentField<HTMLBoxState> box) {
+    for (const auto& [one, other] : kRadioPairs) {
+        if (box == one) {
+            return other;
+        }
+        if (box == other) {
+            return one;
+        }
     }
-    if (box == "GenerateShadowCheck") {
-        return "ConvertCheck";
-    }
-    if (box == "InternetCheck") {
-        return "LocalCheck";
-    }
-    if (box == "LocalCheck") {
-        return "InternetCheck";
-    }
-    return {};
+    return nullptr;
 }
 
 bool NoCaseLess(const std::string& a, const std::string& b) {
@@ -163,14 +170,7 @@ THTMLAssistentController::THTMLAssistentController(HTMLAssistentView& View, cons
     exLinkTimer_->SetEnabled(false);
     exLinkTimer_->SetInterval(5000);
     exLinkTimer_->SetOnTimer([this] { ExLinkTimerTimer(); });
-    visible_["StatusPanel"] = false;
-    for (const char* tab : {"TabSheet5", "ColorTabSheet", "TabIndexPage", "PicturePage"}) {
-        visible_[tab] = true;
-    }
-    for (const auto& edit : kColorEdits) {
-        colors_[edit.Control] = clBlack;
-        texts_[edit.Control] = "#000000";
-    }
+    state_.InnerTabVisible.assign(InnerTabs().size(), true);
 }
 
 THTMLAssistentController::~THTMLAssistentController() = default;
@@ -192,59 +192,25 @@ int THTMLAssistentController::HelpContext(const std::string& Control) {
     return it == HelpContexts().end() ? 0 : it->second;
 }
 
-bool THTMLAssistentController::Checked(const std::string& Box) const {
-    const auto it = checked_.find(Box);
-    return it != checked_.end() && it->second;
+void THTMLAssistentController::SetInnerTabVisible(const std::string& Tab, bool Visible) {
+    const auto index = static_cast<size_t>(FindTabSheet(InnerTabs(), Tab, "HTMLPageControl"));
+    state_.InnerTabVisible[index] = Visible;
 }
 
-bool THTMLAssistentController::Enabled(const std::string& Control) const {
-    const auto it = enabled_.find(Control);
-    return it == enabled_.end() || it->second;
-}
-
-bool THTMLAssistentController::Visible(const std::string& Control) const {
-    const auto it = visible_.find(Control);
-    return it == visible_.end() || it->second;
-}
-
-bool THTMLAssistentController::TabVisible(const std::string& Tab) const {
-    return Visible(Tab);
-}
-
-std::string THTMLAssistentController::Text(const std::string& Edit) const {
-    const auto it = texts_.find(Edit);
-    return it == texts_.end() ? std::string() : it->second;
-}
-
-int32_t THTMLAssistentController::Value(const std::string& Edit) const {
-    const auto it = values_.find(Edit);
-    return it == values_.end() ? 0 : it->second;
-}
-
-TColor THTMLAssistentController::EditColor(const std::string& Edit) const {
-    const auto it = colors_.find(Edit);
-    return it == colors_.end() ? clBlack : it->second;
-}
-
-void THTMLAssistentController::SetEnabled(const std::string& Control, bool Value) {
-    enabled_[Control] = Value;
-}
-
-void THTMLAssistentController::SetPanelEnabled(const std::string& Panel, bool Value) {
-    for (const std::string& inner : Panels().at(Panel)) {
-        enabled_[inner] = Value;
-    }
-    enabled_[Panel] = Value;
+void THTMLAssistentController::SetSubDirsPanelEnabled(bool Enabled) {
+    // Enabling the panel enables all in it, also the page folder that picture pages disabled.
+    state_.SubDirsPanel.Enabled = Enabled;
+    state_.HTMLDirEdit.Enabled = Enabled;
 }
 
 // --- pages ---
 
 void THTMLAssistentController::PageControlChange() {
     const auto last = static_cast<int32_t>(Pages().size()) - 1;
-    SetEnabled("BackBtn", activePage_ >= 1);
-    SetEnabled("NextBtn", activePage_ < last);
-    SetEnabled("GotoCreateWebPageBtn", Enabled("NextBtn"));
-    SetEnabled("CancelBtn", true);
+    state_.BackBtn.Enabled = activePage_ >= 1;
+    state_.NextBtn.Enabled = activePage_ < last;
+    state_.GotoCreateWebPageBtn.Enabled = state_.NextBtn.Enabled;
+    state_.CancelBtn.Enabled = true;
     const std::string& page = Pages()[static_cast<size_t>(activePage_)];
     if (page == "ConvertTabSheet") {
         ShowConvertSettings();
@@ -294,15 +260,15 @@ void THTMLAssistentController::SetActiveInnerTab(int32_t Index) {
 }
 
 void THTMLAssistentController::FormActivate() {
-    SetEnabled("NextBtn", true);
+    state_.NextBtn.Enabled = true;
     activePage_ = 0;
     PageControlChange();
     activeInnerTab_ = 0;
     ShowAllSettings();
     if (list_.Count() == 0) {
-        SetEnabled("NextBtn", false);
-        SetEnabled("LoadPresetBtn", false);
-        SetEnabled("GotoCreateWebPageBtn", false);
+        state_.NextBtn.Enabled = false;
+        state_.LoadPresetBtn.Enabled = false;
+        state_.GotoCreateWebPageBtn.Enabled = false;
         view_.Refresh();
         MessageDlg("Sie können den Assistenten erst benutzen, wenn Sie mindestens ein Bild in der "
                    "Liste haben.",
@@ -324,204 +290,203 @@ void THTMLAssistentController::ShowAllSettings() {
 
 // --- boxes ---
 
-void THTMLAssistentController::SetChecked(const std::string& Box, bool Value) {
-    if (Checked(Box) == Value) {
+void THTMLAssistentController::SetChecked(HTMLAssistentField<HTMLBoxState> Box, bool Value) {
+    if ((state_.*Box).Checked == Value) {
         return;
     }
-    checked_[Box] = Value;
-    const std::string partner = RadioPartner(Box);
-    if (!partner.empty() && Value) {
-        checked_[partner] = false;
+    (state_.*Box).Checked = Value;
+    const HTMLAssistentField<HTMLBoxState> partner = RadioPartner(Box);
+    if (partner != nullptr && Value) {
+        (state_.*partner).Checked = false;
     }
     // Unticking a radio button from code runs nothing: only ticking is a click.
-    if (partner.empty() || Value) {
+    if (partner == nullptr || Value) {
         RunClick(Box);
     }
 }
 
-void THTMLAssistentController::Click(const std::string& Box, bool Value) {
-    checked_[Box] = Value;
-    const std::string partner = RadioPartner(Box);
-    if (!partner.empty() && Value) {
-        checked_[partner] = false;
+void THTMLAssistentController::Click(HTMLAssistentField<HTMLBoxState> Box, bool Value) {
+    (state_.*Box).Checked = Value;
+    const HTMLAssistentField<HTMLBoxState> partner = RadioPartner(Box);
+    if (partner != nullptr && Value) {
+        (state_.*partner).Checked = false;
     }
     RunClick(Box);
     view_.Refresh();
 }
 
-void THTMLAssistentController::RunClick(const std::string& Box) {
-    for (const auto& plain : kPlainBoxes) {
-        if (Box == plain.Control) {
-            FPreset.*plain.Field = Checked(Box);
-            return;
-        }
+void THTMLAssistentController::RunClick(HTMLAssistentField<HTMLBoxState> Box) {
+    if (bool TMyHTMLPreset::*field = FieldOf(kPlainBoxes, Box)) {
+        FPreset.*field = (state_.*Box).Checked;
+        return;
     }
     using Handler = void (THTMLAssistentController::*)();
-    static const std::map<std::string, Handler> handlers = {
-        {"TabIndexCheck", &THTMLAssistentController::TabIndexCheckClick},
-        {"PicturePageCheck", &THTMLAssistentController::PicturePageCheckClick},
-        {"ShowThumbNailsCheck", &THTMLAssistentController::ShowThumbNailsCheckClick},
-        {"ShowPicNamesCheck", &THTMLAssistentController::ShowPicNamesCheckClick},
-        {"PicShowBorderCheck", &THTMLAssistentController::PicShowBorderCheckClick},
-        {"CreateNavigationCheck", &THTMLAssistentController::CreateNavigationCheckClick},
-        {"UseSubDirsCheck", &THTMLAssistentController::UseSubDirsCheckClick},
-        {"InternetCheck", &THTMLAssistentController::InternetLocalCheck},
-        {"LocalCheck", &THTMLAssistentController::InternetLocalCheck},
-        {"ConvertCheck", &THTMLAssistentController::ConvertCheckClick},
-        {"GenerateShadowCheck", &THTMLAssistentController::GenerateShadowCheckClick},
+    static constexpr std::pair<HTMLAssistentField<HTMLBoxState>, Handler> handlers[] = {
+        {&S::TabIndexCheck, &THTMLAssistentController::TabIndexCheckClick},
+        {&S::PicturePageCheck, &THTMLAssistentController::PicturePageCheckClick},
+        {&S::ShowThumbNailsCheck, &THTMLAssistentController::ShowThumbNailsCheckClick},
+        {&S::ShowPicNamesCheck, &THTMLAssistentController::ShowPicNamesCheckClick},
+        {&S::PicShowBorderCheck, &THTMLAssistentController::PicShowBorderCheckClick},
+        {&S::CreateNavigationCheck, &THTMLAssistentController::CreateNavigationCheckClick},
+        {&S::UseSubDirsCheck, &THTMLAssistentController::UseSubDirsCheckClick},
+        {&S::InternetCheck, &THTMLAssistentController::InternetLocalCheck},
+        {&S::LocalCheck, &THTMLAssistentController::InternetLocalCheck},
+        {&S::ConvertCheck, &THTMLAssistentController::ConvertCheckClick},
+        {&S::GenerateShadowCheck, &THTMLAssistentController::GenerateShadowCheckClick},
     };
-    if (const auto it = handlers.find(Box); it != handlers.end()) {
-        (this->*(it->second))();
+    for (const auto& [box, handler] : handlers) {
+        if (box == Box) {
+            (this->*handler)();
+            return;
+        }
     }
 }
 
 void THTMLAssistentController::TabIndexCheckClick() {
-    FPreset.TabIndex = Checked("TabIndexCheck");
-    visible_[InnerTabs()[static_cast<size_t>(
-        FindTabSheet(InnerTabs(), "TabIndexPage", "HTMLPageControl"))]] = Checked("TabIndexCheck");
-    if (!Checked("TabIndexCheck") && !Checked("PicturePageCheck")) {
-        SetChecked("PicturePageCheck", true);
+    const bool ticked = state_.TabIndexCheck.Checked;
+    FPreset.TabIndex = ticked;
+    SetInnerTabVisible("TabIndexPage", ticked);
+    if (!ticked && !state_.PicturePageCheck.Checked) {
+        SetChecked(&S::PicturePageCheck, true);
     }
 }
 
 void THTMLAssistentController::PicturePageCheckClick() {
-    FPreset.PicturePage = Checked("PicturePageCheck");
-    visible_[InnerTabs()[static_cast<size_t>(FindTabSheet(
-        InnerTabs(), "PicturePage", "HTMLPageControl"))]] = Checked("PicturePageCheck");
-    if (!Checked("TabIndexCheck") && !Checked("PicturePageCheck")) {
-        SetChecked("TabIndexCheck", true);
+    const bool ticked = state_.PicturePageCheck.Checked;
+    FPreset.PicturePage = ticked;
+    SetInnerTabVisible("PicturePage", ticked);
+    if (!state_.TabIndexCheck.Checked && !ticked) {
+        SetChecked(&S::TabIndexCheck, true);
     }
     ShowConvertSettings();
 }
 
 void THTMLAssistentController::ShowThumbNailsCheckClick() {
-    SetEnabled("ThumbNailOptionsBtn", Checked("ShowThumbNailsCheck"));
-    FPreset.ShowThumbNails = Checked("ShowThumbNailsCheck");
-    if (!Checked("ShowThumbNailsCheck") && !Checked("ShowPicNamesCheck")) {
-        SetChecked("ShowPicNamesCheck", true);
+    const bool ticked = state_.ShowThumbNailsCheck.Checked;
+    state_.ThumbNailOptionsBtn.Enabled = ticked;
+    FPreset.ShowThumbNails = ticked;
+    if (!ticked && !state_.ShowPicNamesCheck.Checked) {
+        SetChecked(&S::ShowPicNamesCheck, true);
     }
 }
 
 void THTMLAssistentController::ShowPicNamesCheckClick() {
-    FPreset.ShowPicNames = Checked("ShowPicNamesCheck");
-    if (!Checked("ShowPicNamesCheck") && !Checked("ShowThumbNailsCheck")) {
-        SetChecked("ShowThumbNailsCheck", true);
+    const bool ticked = state_.ShowPicNamesCheck.Checked;
+    FPreset.ShowPicNames = ticked;
+    if (!ticked && !state_.ShowThumbNailsCheck.Checked) {
+        SetChecked(&S::ShowThumbNailsCheck, true);
     }
 }
 
 void THTMLAssistentController::PicShowBorderCheckClick() {
-    FPreset.PicShowBorder = Checked("PicShowBorderCheck");
-    SetEnabled("PicBorderWidthEdit", Checked("PicShowBorderCheck"));
-    SetEnabled("PicBorderWidthLabel", Checked("PicShowBorderCheck"));
+    const bool ticked = state_.PicShowBorderCheck.Checked;
+    FPreset.PicShowBorder = ticked;
+    state_.PicBorderWidthEdit.Enabled = ticked;
+    state_.PicBorderWidthLabel.Enabled = ticked;
 }
 
 void THTMLAssistentController::CreateNavigationCheckClick() {
-    FPreset.CreateNavigation = Checked("CreateNavigationCheck");
-    SetEnabled("NavigationLinkPrefsBtn", Checked("CreateNavigationCheck"));
+    FPreset.CreateNavigation = state_.CreateNavigationCheck.Checked;
+    state_.NavigationLinkPrefsBtn.Enabled = state_.CreateNavigationCheck.Checked;
 }
 
 void THTMLAssistentController::UseSubDirsCheckClick() {
-    SetPanelEnabled("SubDirsPanel", Checked("UseSubDirsCheck"));
-    FPreset.UseSubDirs = Checked("UseSubDirsCheck");
+    SetSubDirsPanelEnabled(state_.UseSubDirsCheck.Checked);
+    FPreset.UseSubDirs = state_.UseSubDirsCheck.Checked;
 }
 
 void THTMLAssistentController::InternetLocalCheck() {
-    FPreset.Internet = Checked("InternetCheck");
+    FPreset.Internet = state_.InternetCheck.Checked;
 }
 
 void THTMLAssistentController::ConvertCheckClick() {
-    SetPanelEnabled("ConvertPanel", Checked("ConvertCheck"));
-    SetPanelEnabled("ShadowPanel", Checked("GenerateShadowCheck"));
-    FPreset.GenerateShadow = Checked("GenerateShadowCheck");
+    state_.ConvertPanel.Enabled = state_.ConvertCheck.Checked;
+    state_.ShadowPanel.Enabled = state_.GenerateShadowCheck.Checked;
+    FPreset.GenerateShadow = state_.GenerateShadowCheck.Checked;
 }
 
 void THTMLAssistentController::GenerateShadowCheckClick() {
-    SetPanelEnabled("ShadowPanel", Checked("GenerateShadowCheck"));
-    SetPanelEnabled("ConvertPanel", Checked("ConvertCheck"));
-    FPreset.GenerateShadow = Checked("GenerateShadowCheck");
+    state_.ShadowPanel.Enabled = state_.GenerateShadowCheck.Checked;
+    state_.ConvertPanel.Enabled = state_.ConvertCheck.Checked;
+    FPreset.GenerateShadow = state_.GenerateShadowCheck.Checked;
     if (!FPreset.PicturePage) {
         // Shadows only with picture pages.
-        SetChecked("ConvertCheck", true);
+        SetChecked(&S::ConvertCheck, true);
         ConvertCheckClick();
     }
 }
 
 void THTMLAssistentController::ConvertLabelClick() {
-    SetChecked("ConvertCheck", true);
+    SetChecked(&S::ConvertCheck, true);
     ConvertCheckClick();
     view_.Refresh();
 }
 
 // --- edits ---
 
-void THTMLAssistentController::SetText(const std::string& Edit, const std::string& Text) {
-    texts_[Edit] = Text;
-    for (const auto& edit : kTextEdits) {
-        if (Edit == edit.Control) {
-            FPreset.*edit.Field = Text;
-        }
-    }
-    if (Edit == "BGPicEdit") {
-        FPreset.BGPicture = Text;
+void THTMLAssistentController::SetText(HTMLAssistentField<HTMLTextState> Edit,
+                                       const std::string& Text) {
+    (state_.*Edit).Text = Text;
+    if (std::string TMyHTMLPreset::*field = FieldOf(kTextEdits, Edit)) {
+        FPreset.*field = Text;
     }
 }
 
-void THTMLAssistentController::TextChanged(const std::string& Edit, const std::string& Text) {
-    if (colors_.count(Edit) != 0) {
-        texts_[Edit] = Text; // tested when the edit is left
-        return;
-    }
+void THTMLAssistentController::TextChanged(HTMLAssistentField<HTMLTextState> Edit,
+                                           const std::string& Text) {
     SetText(Edit, Text);
 }
 
-void THTMLAssistentController::SetValue(const std::string& Edit, int32_t Value) {
-    values_[Edit] = Value;
-    for (const auto& edit : kValueEdits) {
-        if (Edit == edit.Control) {
-            FPreset.*edit.Field = Value;
-        }
+void THTMLAssistentController::TextChanged(HTMLAssistentField<HTMLColorState> Edit,
+                                           const std::string& Text) {
+    (state_.*Edit).Text = Text; // tested when the edit is left
+}
+
+void THTMLAssistentController::SetValue(HTMLAssistentField<HTMLNumberState> Edit, int32_t Value) {
+    (state_.*Edit).Value = Value;
+    if (int32_t TMyHTMLPreset::*field = FieldOf(kValueEdits, Edit)) {
+        FPreset.*field = Value;
     }
 }
 
-void THTMLAssistentController::ValueChanged(const std::string& Edit, int32_t Value) {
+void THTMLAssistentController::ValueChanged(HTMLAssistentField<HTMLNumberState> Edit,
+                                            int32_t Value) {
     SetValue(Edit, Value);
 }
 
 // --- colours ---
 
-void THTMLAssistentController::SetColorEdit(const std::string& Edit, TColor Color) {
-    colors_[Edit] = Color;
-    texts_[Edit] = ColorToHTML(Color);
+void THTMLAssistentController::SetColorEdit(HTMLAssistentField<HTMLColorState> Edit, TColor Color) {
+    (state_.*Edit).Color = Color;
+    (state_.*Edit).Text = ColorToHTML(Color);
 }
 
-void THTMLAssistentController::CheckHTMLColorInput(const std::string& Edit,
+void THTMLAssistentController::CheckHTMLColorInput(HTMLAssistentField<HTMLColorState> Edit,
                                                    const std::string& Text) {
-    if (colors_.count(Edit) != 0) {
-        TColor color = colors_[Edit];
-        try {
-            color = HTMLToColor(Text);
-        } catch (const std::exception&) {
-            ShowMessage("Ungültige Eingabe!!! Eine Farbe muss folgendes Format haben: #RRGGBB, "
-                        "wobei für RR (Rot), GG (Grün), BB (Blau) Rot-Grün-Blau-Werte in "
-                        "Hexadezimaldarstellung steht. z.B. #FF00FF (Magenta)");
-        }
-        SetColorEdit(Edit, color);
+    TColor color = (state_.*Edit).Color;
+    try {
+        color = HTMLToColor(Text);
+    } catch (const std::exception&) {
+        ShowMessage("Ungültige Eingabe!!! Eine Farbe muss folgendes Format haben: #RRGGBB, "
+                    "wobei für RR (Rot), GG (Grün), BB (Blau) Rot-Grün-Blau-Werte in "
+                    "Hexadezimaldarstellung steht. z.B. #FF00FF (Magenta)");
     }
+    SetColorEdit(Edit, color);
     StoreColorSettings();
     UpdateColorExample();
     view_.Refresh();
 }
 
-void THTMLAssistentController::ColorPicked(const std::string& Edit, TColor Color) {
+void THTMLAssistentController::ColorPicked(HTMLAssistentField<HTMLColorState> Edit, TColor Color) {
     lastPicked_ = Color;
     CheckHTMLColorInput(Edit, ColorToHTML(Color));
 }
 
 void THTMLAssistentController::StoreColorSettings() {
     for (const auto& edit : kColorEdits) {
-        FPreset.*edit.Field = colors_[edit.Control];
+        FPreset.*edit.Field = (state_.*edit.State).Color;
     }
-    FPreset.BGPicture = Text("BGPicEdit");
+    FPreset.BGPicture = state_.BGPicEdit.Text;
 }
 
 void THTMLAssistentController::UpdateColorExample() {
@@ -531,9 +496,9 @@ void THTMLAssistentController::UpdateColorExample() {
 
 void THTMLAssistentController::ShowColorSettings() {
     for (const auto& edit : kColorEdits) {
-        SetColorEdit(edit.Control, FPreset.*edit.Field);
+        SetColorEdit(edit.State, FPreset.*edit.Field);
     }
-    SetText("BGPicEdit", FPreset.BGPicture);
+    SetText(&S::BGPicEdit, FPreset.BGPicture);
 }
 
 void THTMLAssistentController::ExLinkLabelMouseDown() {
@@ -556,90 +521,91 @@ void THTMLAssistentController::ExLinkTimerTimer() {
 // --- filling ---
 
 void THTMLAssistentController::ShowPageKindSettings() {
-    SetChecked("TabIndexCheck", FPreset.TabIndex);
-    SetChecked("PicturePageCheck", FPreset.PicturePage);
+    SetChecked(&S::TabIndexCheck, FPreset.TabIndex);
+    SetChecked(&S::PicturePageCheck, FPreset.PicturePage);
     TabIndexCheckClick();
     PicturePageCheckClick();
 }
 
 void THTMLAssistentController::ShowIndexPageSettings() {
-    SetText("TabHeadLineEdit", FPreset.TabHeadLine);
-    SetText("TabUserText1Edit", FPreset.TabUserText1);
-    SetText("TabUserText2Edit", FPreset.TabUserText2);
-    SetValue("TabColsEdit", FPreset.TabCols);
-    SetValue("TabBorderWidthEdit", FPreset.TabBorderWidth);
-    SetChecked("ShowThumbNailsCheck", FPreset.ShowThumbNails);
-    SetChecked("ShowPicNamesCheck", FPreset.ShowPicNames);
-    SetChecked("ShowDescriptionCheck", FPreset.ShowDescription);
-    SetChecked("TabDeviderCheck", FPreset.TabDevider);
+    SetText(&S::TabHeadLineEdit, FPreset.TabHeadLine);
+    SetText(&S::TabUserText1Edit, FPreset.TabUserText1);
+    SetText(&S::TabUserText2Edit, FPreset.TabUserText2);
+    SetValue(&S::TabColsEdit, FPreset.TabCols);
+    SetValue(&S::TabBorderWidthEdit, FPreset.TabBorderWidth);
+    SetChecked(&S::ShowThumbNailsCheck, FPreset.ShowThumbNails);
+    SetChecked(&S::ShowPicNamesCheck, FPreset.ShowPicNames);
+    SetChecked(&S::ShowDescriptionCheck, FPreset.ShowDescription);
+    SetChecked(&S::TabDeviderCheck, FPreset.TabDevider);
     // The button follows its box also when the box did not change.
-    SetEnabled("ThumbNailOptionsBtn", Checked("ShowThumbNailsCheck"));
+    state_.ThumbNailOptionsBtn.Enabled = state_.ShowThumbNailsCheck.Checked;
 }
 
 void THTMLAssistentController::ShowPicturePageSettings() {
-    SetText("PicHeadLineEdit", FPreset.PicHeadLine);
-    SetText("PicUserText1Edit", FPreset.PicUserText1);
-    SetText("PicUserText2Edit", FPreset.PicUserText2);
-    SetChecked("PicShowBorderCheck", FPreset.PicShowBorder);
+    SetText(&S::PicHeadLineEdit, FPreset.PicHeadLine);
+    SetText(&S::PicUserText1Edit, FPreset.PicUserText1);
+    SetText(&S::PicUserText2Edit, FPreset.PicUserText2);
+    SetChecked(&S::PicShowBorderCheck, FPreset.PicShowBorder);
     PicShowBorderCheckClick();
-    SetValue("PicBorderWidthEdit", FPreset.PicBorderWidth);
-    SetChecked("PicShowDescriptionCheck", FPreset.PicShowDescription);
-    SetChecked("CreateNavigationCheck", FPreset.CreateNavigation);
+    SetValue(&S::PicBorderWidthEdit, FPreset.PicBorderWidth);
+    SetChecked(&S::PicShowDescriptionCheck, FPreset.PicShowDescription);
+    SetChecked(&S::CreateNavigationCheck, FPreset.CreateNavigation);
     CreateNavigationCheckClick();
-    SetChecked("PicDeviderCheck", FPreset.PicDevider);
+    SetChecked(&S::PicDeviderCheck, FPreset.PicDevider);
 }
 
 void THTMLAssistentController::ShowConvertSettings() {
-    TMyHTMLPreset::ExtsToListBox(FPreset.ConvertExts, convertExts_);
-    TMyHTMLPreset::ExtsToListBox(FPreset.CopyExts, copyExts_);
-    std::stable_sort(convertExts_.begin(), convertExts_.end(), NoCaseLess);
-    std::stable_sort(copyExts_.begin(), copyExts_.end(), NoCaseLess);
+    TMyHTMLPreset::ExtsToListBox(FPreset.ConvertExts, state_.ConvertExtListBox);
+    TMyHTMLPreset::ExtsToListBox(FPreset.CopyExts, state_.CopyExtListBox);
+    for (std::vector<std::string>* list : {&state_.ConvertExtListBox, &state_.CopyExtListBox}) {
+        std::stable_sort(list->begin(), list->end(), NoCaseLess);
+    }
     const bool shadow = FPreset.GenerateShadow;
-    SetChecked("ConvertCheck", !shadow);
-    SetChecked("GenerateShadowCheck", shadow);
+    SetChecked(&S::ConvertCheck, !shadow);
+    SetChecked(&S::GenerateShadowCheck, shadow);
     ConvertCheckClick();
-    SetEnabled("GenerateShadowCheck", FPreset.PicturePage);
-    SetValue("ShadowWidthEdit", FPreset.ShadowWidth);
+    state_.GenerateShadowCheck.Enabled = FPreset.PicturePage;
+    SetValue(&S::ShadowWidthEdit, FPreset.ShadowWidth);
 }
 
 void THTMLAssistentController::ShowFileSettings() {
-    SetChecked("InternetCheck", FPreset.Internet);
-    SetChecked("LocalCheck", !FPreset.Internet);
-    SetChecked("UseSubDirsCheck", FPreset.UseSubDirs);
+    SetChecked(&S::InternetCheck, FPreset.Internet);
+    SetChecked(&S::LocalCheck, !FPreset.Internet);
+    SetChecked(&S::UseSubDirsCheck, FPreset.UseSubDirs);
     UseSubDirsCheckClick();
-    SetText("HTMLDirEdit", FPreset.HTMLDir);
-    SetEnabled("HTMLDirEdit", FPreset.PicturePage);
-    SetText("PicDirEdit", FPreset.PicDir);
-    SetText("MainDirEdit", FPreset.MainDir);
-    SetText("MainFilenameEdit", FPreset.MainFilename);
-    SetPanelEnabled("MainFilenamePanel", FPreset.TabIndex);
+    SetText(&S::HTMLDirEdit, FPreset.HTMLDir);
+    state_.HTMLDirEdit.Enabled = FPreset.PicturePage;
+    SetText(&S::PicDirEdit, FPreset.PicDir);
+    SetText(&S::MainDirEdit, FPreset.MainDir);
+    SetText(&S::MainFilenameEdit, FPreset.MainFilename);
+    state_.MainFilenamePanel.Enabled = FPreset.TabIndex;
 }
 
 // --- lists ---
 
 void THTMLAssistentController::StoreExts() {
-    TMyHTMLPreset::ExtsFromListBox(convertExts_, FPreset.ConvertExts);
-    TMyHTMLPreset::ExtsFromListBox(copyExts_, FPreset.CopyExts);
+    TMyHTMLPreset::ExtsFromListBox(state_.ConvertExtListBox, FPreset.ConvertExts);
+    TMyHTMLPreset::ExtsFromListBox(state_.CopyExtListBox, FPreset.CopyExts);
     view_.Refresh();
 }
 
 void THTMLAssistentController::AddConvertExitClick(const std::set<int32_t>& Selected) {
-    MoveEntries(copyExts_, convertExts_, &Selected);
+    MoveEntries(state_.CopyExtListBox, state_.ConvertExtListBox, &Selected);
     StoreExts();
 }
 
 void THTMLAssistentController::AddCopyExtClick(const std::set<int32_t>& Selected) {
-    MoveEntries(convertExts_, copyExts_, &Selected);
+    MoveEntries(state_.ConvertExtListBox, state_.CopyExtListBox, &Selected);
     StoreExts();
 }
 
 void THTMLAssistentController::AddAllConvertExtBtnClick() {
-    MoveEntries(copyExts_, convertExts_, nullptr);
+    MoveEntries(state_.CopyExtListBox, state_.ConvertExtListBox, nullptr);
     StoreExts();
 }
 
 void THTMLAssistentController::DelAllConvertExtBtnClick() {
-    MoveEntries(convertExts_, copyExts_, nullptr);
+    MoveEntries(state_.ConvertExtListBox, state_.CopyExtListBox, nullptr);
     StoreExts();
 }
 
@@ -654,8 +620,8 @@ bool THTMLAssistentController::ComboEditor(std::string& Text) {
     return true;
 }
 
-void THTMLAssistentController::ComboEditorFor(const std::string& Edit) {
-    std::string text = Text(Edit);
+void THTMLAssistentController::ComboEditorFor(HTMLAssistentField<HTMLTextState> Edit) {
+    std::string text = (state_.*Edit).Text;
     if (ComboEditor(text)) {
         SetText(Edit, text);
         view_.Refresh();
@@ -718,10 +684,7 @@ void THTMLAssistentController::CreateWebPageBtnClick() {
         return; // a second press while the pages are made
     }
     FCreating = true;
-    visible_["StatusPanel"] = true;
-    for (const char* button : {"BackBtn", "CancelBtn", "SavePresetBtn"}) {
-        SetEnabled(button, false);
-    }
+    SetRunning(true);
     FFirstPicturePage.clear();
     LastResult = TGalleryResult();
     view_.Refresh();
@@ -732,15 +695,19 @@ void THTMLAssistentController::CreateWebPageBtnClick() {
         LastResult.Completed = false;
         ShowExceptionBox(e);
     }
-    visible_["StatusPanel"] = false;
-    for (const char* button : {"BackBtn", "CancelBtn", "SavePresetBtn"}) {
-        SetEnabled(button, true);
-    }
+    SetRunning(false);
     FCreating = false;
     // The file page shows the trimmed folder names the run stored.
     ShowFileSettings();
     view_.Refresh();
     RunCreation();
+}
+
+void THTMLAssistentController::SetRunning(bool Running) {
+    state_.StatusPanelVisible = Running;
+    for (HTMLControlState* button : {&state_.BackBtn, &state_.CancelBtn, &state_.SavePresetBtn}) {
+        button->Enabled = !Running;
+    }
 }
 
 void THTMLAssistentController::RunCreation() {

@@ -1,19 +1,18 @@
 #pragma once
 // The HTML wizard's state and decisions: its settings object, the pages and inner tabs,
 // the states of its boxes, edits and lists, and every click. The window forwards the
-// user's events here and shows what the controller holds; controls are named as in the
-// window, so the window finds each state by its control's object name.
+// user's events here, each control by its field in the state, and shows the state.
 //
 // Setting a box or radio button from code acts like the user's click when its state
 // changes: its click handling runs. The window forwards user clicks only.
 
 #include "editor/html/compression_word.h"
 #include "editor/html/gallery_generator.h"
+#include "editor/html/html_assistent_state.h"
 #include "editor/html/html_preset.h"
 #include "platform/types.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,24 +79,24 @@ public:
     void SetActiveInnerTab(int32_t Index);
 
     // A user's click on a check box or radio button that now shows Checked.
-    void Click(const std::string& Box, bool Checked);
-    // Setting from code: runs the click handling when the state changes.
-    void SetChecked(const std::string& Box, bool Checked);
+    void Click(HTMLAssistentField<HTMLBoxState> Box, bool Checked);
     void ConvertLabelClick();
-    void TextChanged(const std::string& Edit, const std::string& Text);
-    void ValueChanged(const std::string& Edit, int32_t Value);
+    void TextChanged(HTMLAssistentField<HTMLTextState> Edit, const std::string& Text);
+    // A colour edit keeps what is typed until it is left.
+    void TextChanged(HTMLAssistentField<HTMLColorState> Edit, const std::string& Text);
+    void ValueChanged(HTMLAssistentField<HTMLNumberState> Edit, int32_t Value);
 
     // Leaving a colour edit, Enter in it, or after the picker.
-    void CheckHTMLColorInput(const std::string& Edit, const std::string& Text);
+    void CheckHTMLColorInput(HTMLAssistentField<HTMLColorState> Edit, const std::string& Text);
     // The picker chose a colour for the edit.
-    void ColorPicked(const std::string& Edit, TColor Color);
+    void ColorPicked(HTMLAssistentField<HTMLColorState> Edit, TColor Color);
     // The picker starts with the colour it returned last.
     TColor LastPickedColor() const { return lastPicked_; }
     void ExLinkLabelMouseDown();
     void ExLinkLabelMouseUp();
 
     // The editor button of a text edit.
-    void ComboEditorFor(const std::string& Edit);
+    void ComboEditorFor(HTMLAssistentField<HTMLTextState> Edit);
     // The small editor over a text (also for the navigation link dialog's edits).
     bool ComboEditor(std::string& Text);
     // The JPEG compression dialog (also for the thumbnail dialog's compression).
@@ -121,17 +120,8 @@ public:
     // The controls' states.
     int32_t ActivePage() const { return activePage_; }
     int32_t ActiveInnerTab() const { return activeInnerTab_; }
-    bool Checked(const std::string& Box) const;
-    bool Enabled(const std::string& Control) const;
-    bool Visible(const std::string& Control) const;
-    bool TabVisible(const std::string& Tab) const;
-    std::string Text(const std::string& Edit) const;
-    int32_t Value(const std::string& Edit) const;
-    // The stored colour of a colour edit (its background).
-    TColor EditColor(const std::string& Edit) const;
+    const HTMLAssistentState& State() const { return state_; }
     TColor ExLinkColor() const { return exLinkColor_; }
-    const std::vector<std::string>& CopyExts() const { return copyExts_; }
-    const std::vector<std::string>& ConvertExts() const { return convertExts_; }
     const std::string& PresetFolder() const { return presetFolder_; }
 
     TMyHTMLPreset FPreset;
@@ -144,12 +134,14 @@ public:
 
 private:
     void PageControlChange();
-    void RunClick(const std::string& Box);
-    void SetEnabled(const std::string& Control, bool Value);
-    void SetPanelEnabled(const std::string& Panel, bool Value);
-    void SetText(const std::string& Edit, const std::string& Text);
-    void SetValue(const std::string& Edit, int32_t Value);
-    void SetColorEdit(const std::string& Edit, TColor Color);
+    // Setting from code: runs the click handling when the state changes.
+    void SetChecked(HTMLAssistentField<HTMLBoxState> Box, bool Checked);
+    void RunClick(HTMLAssistentField<HTMLBoxState> Box);
+    void SetInnerTabVisible(const std::string& Tab, bool Visible);
+    void SetSubDirsPanelEnabled(bool Enabled);
+    void SetText(HTMLAssistentField<HTMLTextState> Edit, const std::string& Text);
+    void SetValue(HTMLAssistentField<HTMLNumberState> Edit, int32_t Value);
+    void SetColorEdit(HTMLAssistentField<HTMLColorState> Edit, TColor Color);
     void StoreColorSettings();
     void UpdateColorExample();
     void ShowColorSettings();
@@ -171,6 +163,9 @@ private:
     void ConvertCheckClick();
     void GenerateShadowCheckClick();
     void ExLinkTimerTimer();
+    // The status panel shows, and the buttons that would leave or save are off, while the
+    // pages are made.
+    void SetRunning(bool Running);
     void RunCreation();
 
     HTMLAssistentView& view_;
@@ -180,14 +175,7 @@ private:
     std::string presetFolder_;
     int32_t activePage_ = 0;
     int32_t activeInnerTab_ = 0;
-    std::map<std::string, bool> checked_;
-    std::map<std::string, bool> enabled_;
-    std::map<std::string, bool> visible_;
-    std::map<std::string, std::string> texts_;
-    std::map<std::string, int32_t> values_;
-    std::map<std::string, TColor> colors_;
-    std::vector<std::string> copyExts_;
-    std::vector<std::string> convertExts_;
+    HTMLAssistentState state_;
     TColor exLinkColor_ = clBlack;
     TColor lastPicked_ = clBlack;
 };

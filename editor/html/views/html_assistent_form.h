@@ -1,18 +1,25 @@
 #pragma once
 // The HTML wizard's window: five pages with hidden tabs, the inner tabs of the page
 // settings, the bottom bar and the last page's progress display, over the wizard's
-// controller, which holds every state and makes every decision. User events go to the
-// controller; Refresh shows what it holds.
+// controller, which holds every state and makes every decision. Each control is bound to
+// its field in the controller's state as it is built; user events go to the controller,
+// and Refresh shows what it holds.
 
 #include <QDialog>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <tuple>
 
 #include "editor/html/gallery_progress.h"
 #include "editor/html/html_assistent.h"
 
+class QAction;
+class QGridLayout;
 class QLabel;
+class QLayout;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -78,9 +85,43 @@ private:
     void ShowFileProgress(uint64_t Position, uint64_t Maximum) override;
     void ProcessMessages() override;
 
+    // The pages' contents, page by page and group by group.
     void BuildPages();
-    void Wire();
+    QLayout* StartPageContent();
+    QLayout* SettingsPageContent();
+    QWidget* PageKindTab();
+    QWidget* ColorTab();
+    QWidget* ColorExample();
+    QWidget* IndexTab();
+    QWidget* PictureTab();
+    // The three text edits of a tab, each with the small editor's button and its label.
+    using TextRow = std::tuple<const char*, const char*, HTMLAssistentField<HTMLTextState>>;
+    void EditorTextRows(QGridLayout& grid, const TextRow (&rows)[3]);
+    // Check boxes across the grid from Row down: caption, name and field.
+    using BoxRow = std::tuple<const char*, const char*, HTMLAssistentField<HTMLBoxState>>;
+    void BoxRows(QGridLayout& grid, int row, std::span<const BoxRow> boxes);
+    // A check box and the settings button it enables, side by side.
+    using ButtonRow = std::tuple<const char*, const char*, HTMLAssistentField<HTMLControlState>>;
+    void BoxWithButton(QGridLayout& grid, int row, const BoxRow& box, const ButtonRow& button);
+    QLayout* ConvertPageContent();
+    QWidget* ConvertPanel();
+    QWidget* ShadowPanel();
+    QLayout* FilePageContent();
+    QWidget* SubDirsPanel();
+    QLayout* ReadyPageContent();
+    QWidget* BuildStatusPanel();
 
+    void Wire();
+    void WireBoxes();
+    void WireEdits();
+    void WireButtons();
+    void EditButton(QLineEdit& edit, HTMLAssistentField<HTMLTextState> field,
+                    const QAction& action);
+    void RefreshControls(const HTMLAssistentState& s);
+    void RefreshColorExample();
+
+    struct Bindings;
+    std::unique_ptr<Bindings> bound_;
     std::unique_ptr<THTMLAssistentController> controller_;
     bool refreshing_ = false;
     // The window the small editor opens over while a sub-dialog runs; else the wizard.

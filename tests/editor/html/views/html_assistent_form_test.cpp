@@ -8,8 +8,8 @@
 #include "engine/document/document.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_help_service.h"
-#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/editor/html/gallery_fixtures.h"
+#include "tests/editor/main_window/fake_main_window.h"
 #include "tests/support/file_dialog_listing.h"
 #include "tests/support/modal_window.h"
 #include "tests/support/recording_help.h"
@@ -227,7 +227,7 @@ TEST_F(Wizard, BoxesCascadeAsTheirClicksSay) {
     // With picture pages off a shadow click ends on conversion.
     QTest::mouseClick(Child<QLabel>(*wizard, "ConvertLabel"), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(Checked("ConvertCheck"));
-    wizard->Controller().Click("GenerateShadowCheck", true);
+    wizard->Controller().Click(&HTMLAssistentState::GenerateShadowCheck, true);
     EXPECT_TRUE(Checked("ConvertCheck"));
     EXPECT_FALSE(Checked("GenerateShadowCheck"));
     EXPECT_FALSE(p.GenerateShadow);
@@ -287,7 +287,7 @@ TEST_F(Wizard, ColourEditsTakeOnlyHTMLColours) {
         EXPECT_EQ(messages.shown.size(), c.messages) << c.typed;
     }
     // The picker's colour goes the same way.
-    wizard->Controller().ColorPicked("TextColorEdit", RGBColor(255, 0, 255));
+    wizard->Controller().ColorPicked(&HTMLAssistentState::TextColorEdit, RGBColor(255, 0, 255));
     EXPECT_EQ(Child<QLineEdit>(*wizard, "TextColorEdit")->text(), QStringLiteral("#FF00FF"));
     EXPECT_EQ(wizard->Controller().FPreset.TextColor, RGBColor(255, 0, 255));
 }
