@@ -1,10 +1,12 @@
 #pragma once
 // What Qt's own file dialog lists: its folder is read by a thread of its own, so the list
-// is taken once it holds the names expected, or after ten seconds as it then stands.
+// is taken once it holds the names expected, or after ten seconds as it then stands. And
+// choosing a file in it as the user does.
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QStringList>
 #include <QTest>
@@ -39,6 +41,16 @@ inline QStringList ShownFilters(QFileDialog& dialog) {
         }
     }
     return shown;
+}
+
+// Types the file's name into the dialog's name field and presses its OK. (selectFile leaves
+// the field as it is while the field has the focus, which a dialog that became active
+// first gives it.)
+inline void ChooseFile(QFileDialog& dialog, const QString& fileName) {
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->setText(fileName);
+    }
+    static_cast<QDialog&>(dialog).accept();
 }
 
 } // namespace vistrel::testing

@@ -305,8 +305,7 @@ TEST_F(OptionDialogs, TheMusicButtonChoosesAFileOfAnyCase) {
                 QStringList sorted = playable;
                 sorted.sort();
                 EXPECT_EQ(testing::ListedNames(*files, sorted), sorted);
-                files->selectFile(QString::fromStdString(song));
-                static_cast<QDialog*>(files)->accept();
+                testing::ChooseFile(*files, QString::fromStdString(song));
                 chosen = true;
             },
             &dialog);
