@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "engine/routines/text_routines.h"
+#include "platform/file_names.h"
 #include "platform/xdg_folders.h"
 
 namespace vistrel {
 
 std::string DialogFolderOf(const std::string& FileName) {
-    const std::string folder = std::filesystem::path(FileName).parent_path().string();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    return WithTrailingSlash(std::filesystem::path(FileName).parent_path().string());
 }
 
 std::string FirstPictureDialogFolder() {

@@ -6,6 +6,7 @@
 
 #include "platform/program_runner.h"
 #include "platform/text_encoding.h"
+#include "platform/text_split.h"
 
 namespace vistrel {
 
@@ -47,19 +48,14 @@ WallpaperDesktop WallpaperDesktopOf(std::string_view CurrentDesktop) {
         {"MATE", WallpaperDesktop::Mate},    {"XFCE", WallpaperDesktop::Xfce},
         {"KDE", WallpaperDesktop::Kde},
     };
-    while (true) {
-        const size_t colon = CurrentDesktop.find(':');
-        const std::string_view entry = CurrentDesktop.substr(0, colon);
+    for (const std::string_view entry : SplitAt(CurrentDesktop, ':')) {
         for (const Known& k : known) {
             if (UpperCaseAscii(entry) == UpperCaseAscii(k.name)) {
                 return k.desktop;
             }
         }
-        if (colon == std::string_view::npos) {
-            return WallpaperDesktop::Other;
-        }
-        CurrentDesktop.remove_prefix(colon + 1);
     }
+    return WallpaperDesktop::Other;
 }
 
 WallpaperDesktop CurrentWallpaperDesktop() {

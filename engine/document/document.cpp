@@ -3,6 +3,7 @@
 #include "engine/document/container_io.h"
 #include "engine/document/exchange_sort.h"
 #include "engine/document/qvfile.h"
+#include "engine/routines/text_routines.h"
 #include "engine/settings/settings.h"
 #include "platform/binary_file.h"
 #include "platform/exceptions.h"
@@ -19,10 +20,6 @@
 namespace vistrel {
 
 namespace {
-
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
 
 // The older format's fields, read without the container (failures raise EInOutError); it
 // matches ChunkReader, so one picture record reader serves both formats.
@@ -64,10 +61,6 @@ template <class Reader> TPicInfoObject ReadPictureRecord(Reader& in) {
     picture.ShowComment = in.Boolean();
     picture.BgColor = in.Integer();
     return picture;
-}
-
-void WriteBoolean(c_qvfile& file, bool value) {
-    file.WriteByte(value ? 1 : 0);
 }
 
 void WriteSettingsChunk(c_qvfile& file, const TVistrel& document) {

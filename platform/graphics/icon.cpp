@@ -7,6 +7,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/png_check.h"
 
 namespace vistrel {
 
