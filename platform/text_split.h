@@ -1,6 +1,6 @@
 #pragma once
-// A text that holds a list (extensions after ";", desktops and folders after ":", key parts
-// after "\"), cut into its pieces.
+// A text that holds a list (extensions and patterns after ";", a dialog's filters after "|",
+// desktops and folders after ":", key parts after "\"), cut into its pieces.
 
 #include <string_view>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -96,16 +97,12 @@ void WritePicturesChunk(c_qvfile& file, const TVistrel& document) {
     file.EndChunk(start, VistrelPicturesChunk);
 }
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Letters a..z taken as A..Z, then character codes one by one; a beginning is smaller.
 int CompareTextAscii(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(UpperAscii(a[i]));
-        const auto cb = static_cast<unsigned char>(UpperAscii(b[i]));
+        const auto ca = static_cast<unsigned char>(UpperCaseAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(UpperCaseAscii(b[i]));
         if (ca != cb) {
             return ca < cb ? -1 : 1;
         }
@@ -306,7 +303,7 @@ void TVistrel::Sort(TPicCompare Compare) {
         ends.reserve(Items.size());
         for (const TPicInfoObject& item : Items) {
             for (const char c : item.FileName) {
-                text += UpperAscii(c);
+                text += UpperCaseAscii(c);
             }
             ends.push_back(text.size());
         }
