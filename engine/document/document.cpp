@@ -8,6 +8,7 @@
 #include "platform/binary_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_names.h"
+#include "platform/little_endian.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
 #include "platform/text_encoding.h"
@@ -35,9 +36,7 @@ public:
     int32_t Integer() {
         uint8_t b[4];
         file_.Read(b, sizeof b);
-        return static_cast<int32_t>(
-            static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+        return static_cast<int32_t>(LittleEndian32(b));
     }
     std::string String() {
         const int32_t length = Integer();
