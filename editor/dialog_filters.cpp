@@ -1,7 +1,5 @@
 #include "editor/dialog_filters.h"
 
-#include <filesystem>
-
 #include "engine/routines/text_routines.h"
 #include "platform/file_names.h"
 #include "platform/xdg_folders.h"
@@ -9,7 +7,7 @@
 namespace vistrel {
 
 std::string DialogFolderOf(const std::string& FileName) {
-    return WithTrailingSlash(std::filesystem::path(FileName).parent_path().string());
+    return FolderPart(FileName);
 }
 
 std::string FirstPictureDialogFolder() {

@@ -27,11 +27,12 @@ std::string WithoutTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string AbsoluteFolderOf(const std::string& fileName) {
-    if (fileName.empty() || fileName.front() != '/') {
-        return {};
-    }
+std::string FolderPart(const std::string& fileName) {
     return fileName.substr(0, fileName.find_last_of('/') + 1);
+}
+
+std::string AbsoluteFolderOf(const std::string& fileName) {
+    return fileName.starts_with('/') ? FolderPart(fileName) : std::string();
 }
 
 std::string WithForwardSlashes(std::string name) {

@@ -29,6 +29,10 @@ std::string WithTrailingSlash(std::string folder);
 // Folder without its trailing '/'s; the root stays "/".
 std::string WithoutTrailingSlash(std::string folder);
 
+// The folder part of a name with its trailing '/' (all up to its last '/'); "" for a name
+// without a folder.
+std::string FolderPart(const std::string& fileName);
+
 // The folder of an absolute file name with its trailing '/'; "" for a relative name.
 std::string AbsoluteFolderOf(const std::string& fileName);
 
