@@ -15,6 +15,7 @@
 #include "engine/pictures/formats/tga_image.h"
 #include "engine/pictures/scaling/smooth_bitmap.h"
 #include "platform/graphics/bmp_codec.h"
+#include "platform/little_endian.h"
 
 namespace vistrel::bench {
 namespace {
@@ -27,8 +28,8 @@ constexpr int32_t kHeight = 3000;
 // more equal pixels, raw packets for the rest, never across a row.
 std::vector<uint8_t> RunLengthTarga(const TBitmap& picture) {
     std::vector<uint8_t> out = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    PutWord(out, static_cast<uint16_t>(picture.Width()));
-    PutWord(out, static_cast<uint16_t>(picture.Height()));
+    AppendLittleEndian16(out, static_cast<uint16_t>(picture.Width()));
+    AppendLittleEndian16(out, static_cast<uint16_t>(picture.Height()));
     out.push_back(24);
     out.push_back(0x20);
     const auto same = [](const uint8_t* a, const uint8_t* b) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_names.h"
+
 namespace vistrel {
 
 namespace fs = std::filesystem;
@@ -25,8 +27,7 @@ std::optional<std::string> CreateFolder(const std::string& Base, const std::stri
     if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) {
         folder = folder.parent_path();
     }
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
+    if (!MakeFolder(folder.string())) {
         return std::nullopt;
     }
     return folder.string();

@@ -1,15 +1,13 @@
 #include "editor/dialog_filters.h"
 
-#include <filesystem>
-
 #include "engine/routines/text_routines.h"
+#include "platform/file_names.h"
 #include "platform/xdg_folders.h"
 
 namespace vistrel {
 
 std::string DialogFolderOf(const std::string& FileName) {
-    const std::string folder = std::filesystem::path(FileName).parent_path().string();
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    return FolderPart(FileName);
 }
 
 std::string FirstPictureDialogFolder() {

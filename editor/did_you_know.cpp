@@ -1,22 +1,17 @@
 #include "editor/did_you_know.h"
 
 #include "platform/random.h"
+#include "platform/text_split.h"
 
 namespace vistrel {
 
 std::vector<std::string> SplitTipLines(const std::string& Text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < Text.size()) {
-        const size_t cr = Text.find('\r', start);
-        if (cr == std::string::npos) {
-            lines.push_back(Text.substr(start));
-            break;
-        }
-        lines.push_back(Text.substr(start, cr - start));
-        start = cr + 1;
+    std::vector<std::string_view> pieces = SplitAt(Text, '\r');
+    // A closing line break starts no line.
+    if (pieces.back().empty()) {
+        pieces.pop_back();
     }
-    return lines;
+    return {pieces.begin(), pieces.end()};
 }
 
 void DidYouKnowState::ShowTip(int32_t N) {

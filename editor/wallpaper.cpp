@@ -99,8 +99,7 @@ bool SetPictureAsWallpaper(const TPicInfoObject& Picture, const std::string& Sho
         *picture.Graphic());
 
     const std::string folder = WallpaperFolder();
-    std::error_code ec;
-    if (folder.empty() || (fs::create_directories(folder, ec), !fs::is_directory(folder, ec))) {
+    if (folder.empty() || !MakeFolder(folder)) {
         return false;
     }
     // The name the desktop does not show now; the other one goes once this one is taken.

@@ -3,7 +3,7 @@
 #include "fuzz/png_chunk_crcs.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/icon.h"
-#include "platform/graphics/png_decode.h"
+#include "platform/graphics/png_check.h"
 
 namespace {
 

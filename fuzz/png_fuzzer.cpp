@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_input_file.h"
 #include "fuzz/picture_fuzz_target.h"
 #include "fuzz/png_chunk_crcs.h"
-#include "platform/graphics/png_decode.h"
+#include "platform/graphics/png_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vistrel;

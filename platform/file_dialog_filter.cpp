@@ -1,32 +1,17 @@
 #include "platform/file_dialog_filter.h"
 
+#include "platform/text_split.h"
+
 namespace vistrel {
 
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
-} // namespace
-
 std::vector<DialogFilter> ParseDialogFilters(const std::string& Filter) {
-    const std::vector<std::string> parts = Split(Filter, '|');
+    const std::vector<std::string_view> parts = SplitAt(Filter, '|');
     std::vector<DialogFilter> filters;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        DialogFilter f{parts[i], {}};
-        for (const std::string& pattern : Split(parts[i + 1], ';')) {
+        DialogFilter f{std::string(parts[i]), {}};
+        for (const std::string_view pattern : SplitAt(parts[i + 1], ';')) {
             if (!pattern.empty()) {
-                f.Patterns.push_back(pattern == "*.*" ? "*" : pattern);
+                f.Patterns.emplace_back(pattern == "*.*" ? "*" : pattern);
             }
         }
         filters.push_back(std::move(f));

@@ -1,5 +1,7 @@
 #include "platform/program_runner.h"
 
+#include "platform/text_split.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -116,11 +118,8 @@ std::string FindProgram(const std::string& name) {
         return IsExecutableFile(name) ? name : std::string();
     }
     const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (!folders.empty()) {
-        const size_t colon = folders.find(':');
-        const std::string_view folder = folders.substr(0, colon);
-        folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
+    for (const std::string_view folder :
+         SplitAt(path ? path : "/usr/local/bin:/usr/bin:/bin", ':')) {
         // A relative entry would depend on the current folder.
         if (folder.empty() || folder.front() != '/') {
             continue;

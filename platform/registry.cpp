@@ -3,6 +3,7 @@
 #include "platform/file_contents.h"
 #include "platform/int_conversion.h"
 #include "platform/text_encoding.h"
+#include "platform/text_split.h"
 #include "platform/xdg_folders.h"
 
 #include <cstdio>
@@ -187,7 +188,6 @@ std::string NamesOf(const std::vector<TRegistryValue>& values) {
 } // namespace
 
 std::string RegistryKeyFileName(const std::string& key) {
-    std::vector<std::string> parts;
     std::string_view rest = key;
     while (!rest.empty() && rest.front() == '\\') {
         rest.remove_prefix(1);
@@ -195,17 +195,13 @@ std::string RegistryKeyFileName(const std::string& key) {
     while (!rest.empty() && rest.back() == '\\') {
         rest.remove_suffix(1);
     }
-    while (!rest.empty()) {
-        const auto end = rest.find('\\');
-        parts.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    const std::vector<std::string_view> parts = SplitAt(rest, '\\');
     if (parts.size() < 2 || UpperCaseAscii(parts.front()) != "SOFTWARE") {
         return {};
     }
-    for (const auto& part : parts) {
+    for (const std::string_view part : parts) {
         if (part.empty() || part == "." || part == ".." ||
-            part.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+            part.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
             return {};
         }
     }
@@ -214,7 +210,8 @@ std::string RegistryKeyFileName(const std::string& key) {
         return {};
     }
     for (size_t i = 1; i < parts.size(); ++i) {
-        fileName += "/" + parts[i];
+        fileName += '/';
+        fileName += parts[i];
     }
     return fileName + ".reg";
 }

@@ -6,6 +6,7 @@
 
 #include "platform/desktop_entry.h"
 #include "platform/file_contents.h"
+#include "platform/file_names.h"
 #include "platform/xdg_folders.h"
 
 namespace vistrel {
@@ -17,11 +18,10 @@ void GetSpecialFolderPath(int Folder, std::string& Path) {
         return;
     }
     const std::string folder = AutostartFolder();
-    std::error_code ec;
-    if (folder.empty() || (fs::create_directories(folder, ec), !fs::is_directory(folder, ec))) {
+    if (folder.empty() || !MakeFolder(folder)) {
         return;
     }
-    Path = folder.back() == '/' ? folder : folder + "/";
+    Path = WithTrailingSlash(folder);
 }
 
 bool CreateShellLink(const std::string& Target, const std::vector<std::string>& Arguments,

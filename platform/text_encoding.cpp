@@ -134,9 +134,7 @@ std::string DecodeAnsiText(std::string_view bytes) {
 std::string UpperCaseAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = UpperCaseAscii(c);
     }
     return out;
 }

@@ -25,5 +25,8 @@ std::string DecodeAnsiText(std::string_view bytes);
 
 // Upper-cases the letters a..z only, as the class library's ANSI compare of names does.
 std::string UpperCaseAscii(std::string_view text);
+inline char UpperCaseAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace vistrel

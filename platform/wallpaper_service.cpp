@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/percent_encoding.h"
 #include "platform/program_runner.h"
 #include "platform/text_encoding.h"
+#include "platform/text_split.h"
 
 namespace vistrel {
 
@@ -20,10 +22,6 @@ public:
 };
 
 WallpaperService* installed = nullptr;
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
 
 } // namespace
 
@@ -47,19 +45,14 @@ WallpaperDesktop WallpaperDesktopOf(std::string_view CurrentDesktop) {
         {"MATE", WallpaperDesktop::Mate},    {"XFCE", WallpaperDesktop::Xfce},
         {"KDE", WallpaperDesktop::Kde},
     };
-    while (true) {
-        const size_t colon = CurrentDesktop.find(':');
-        const std::string_view entry = CurrentDesktop.substr(0, colon);
+    for (const std::string_view entry : SplitAt(CurrentDesktop, ':')) {
         for (const Known& k : known) {
             if (UpperCaseAscii(entry) == UpperCaseAscii(k.name)) {
                 return k.desktop;
             }
         }
-        if (colon == std::string_view::npos) {
-            return WallpaperDesktop::Other;
-        }
-        CurrentDesktop.remove_prefix(colon + 1);
     }
+    return WallpaperDesktop::Other;
 }
 
 WallpaperDesktop CurrentWallpaperDesktop() {
@@ -72,22 +65,7 @@ bool KeepsEveryWallpaperChange(WallpaperDesktop Desktop) {
 }
 
 std::string FileURI(const std::string& Path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (const char c : Path) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                                byte == '_' || byte == '~' || byte == '/';
-        if (unreserved) {
-            uri += c;
-        } else {
-            uri += '%';
-            uri += hex[byte >> 4];
-            uri += hex[byte & 0xF];
-        }
-    }
-    return uri;
+    return "file://" + PercentEncodedPath(Path);
 }
 
 std::string GVariantString(std::string_view Text) {
@@ -137,18 +115,12 @@ bool DesktopWallpaperService::SetWallpaper(const std::string& FileName, bool Sav
         }
         // One picture per monitor and workspace.
         bool set = false;
-        size_t start = 0;
-        while (start < properties.size()) {
-            size_t end = properties.find('\n', start);
-            if (end == std::string::npos) {
-                end = properties.size();
-            }
-            const std::string property = properties.substr(start, end - start);
-            start = end + 1;
-            if (!EndsWith(property, "/last-image")) {
+        for (const std::string_view property : SplitAt(properties, '\n')) {
+            if (!property.ends_with("/last-image")) {
                 continue;
             }
-            if (!run({"xfconf-query", "-c", "xfce4-desktop", "-p", property, "-s", FileName})) {
+            if (!run({"xfconf-query", "-c", "xfce4-desktop", "-p", std::string(property), "-s",
+                      FileName})) {
                 return false;
             }
             set = true;

@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "platform/file_contents.h"
+#include "platform/file_names.h"
+#include "platform/text_split.h"
 
 namespace vistrel {
 
@@ -24,11 +26,7 @@ const char* AbsoluteVariable(const char* name) {
 
 std::string BaseFolder(const char* variable, const char* belowHome) {
     if (const char* value = AbsoluteVariable(variable)) {
-        std::string folder = value;
-        while (folder.size() > 1 && folder.back() == '/') {
-            folder.pop_back();
-        }
-        return folder;
+        return WithoutTrailingSlash(value);
     }
     const std::string home = HomeFolder();
     return home.empty() ? std::string() : home + belowHome;
@@ -90,9 +88,7 @@ std::string UserFolder(const char* variable) {
             folder = value;
         }
     }
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
+    folder = WithoutTrailingSlash(std::move(folder));
     std::error_code ec;
     return !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : home;
 }
@@ -140,11 +136,8 @@ std::vector<std::string> UserMimeAppsLists() {
         return lists;
     }
     const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
-    std::string_view names = desktops ? desktops : "";
-    while (!names.empty()) {
-        const size_t colon = names.find(':');
-        std::string name(names.substr(0, colon));
-        names.remove_prefix(colon == std::string_view::npos ? names.size() : colon + 1);
+    for (const std::string_view piece : SplitAt(desktops ? desktops : "", ':')) {
+        std::string name(piece);
         // A name that could leave the folder is no desktop's.
         if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
             continue;

@@ -18,6 +18,7 @@
 #include "engine/routines/text_routines.h"
 #include "engine/settings/player_settings_file.h"
 #include "engine/settings/settings.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/music_player.h"
 #include "platform/replacement_file.h"
@@ -27,16 +28,6 @@ namespace vistrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-bool MakeFolder(const std::string& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
-}
 
 // The file written beside its name, with its mode, ready to be put in place; a link at the
 // name will be replaced, never followed. Null when it cannot be made.
@@ -225,13 +216,13 @@ void ShowSummary(const std::string& D, const CDBuildResult& result) {
 } // namespace
 
 std::string CDFolderRefusal(const std::string& D, const std::string& ShowFileName) {
-    const size_t slash = ShowFileName.find_last_of('/');
-    if (ShowFileName.empty() || ShowFileName.front() != '/' || slash == std::string::npos) {
+    const std::string showFolder = AbsoluteFolderOf(ShowFileName);
+    if (showFolder.empty()) {
         return "";
     }
     const std::string pictures = IncludeTrailingBackslash(D) + "Pictures";
     std::error_code ec;
-    if (!fs::equivalent(pictures, ShowFileName.substr(0, slash + 1), ec) || ec) {
+    if (!fs::equivalent(pictures, showFolder, ec) || ec) {
         return "";
     }
     return "Im Verzeichnis " + Quoted(pictures) +

@@ -7,6 +7,7 @@
 #include "engine/pictures/file_copy.h"
 #include "engine/pictures/picture_file_names.h"
 #include "engine/routines/text_routines.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 
 namespace vistrel {
@@ -29,13 +30,6 @@ bool TakesPart(const TPicInfoObject& Entry, int32_t Choice) {
 
 int32_t CountChosen(const TVistrel& Show, int32_t Choice) {
     return ChosenAfter(Show, -1, Choice);
-}
-
-std::string WithoutTrailingSlash(std::string Folder) {
-    while (Folder.size() > 1 && Folder.back() == '/') {
-        Folder.pop_back();
-    }
-    return Folder;
 }
 
 PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFileName,
@@ -100,7 +94,7 @@ int32_t CopyTickedPictures(const TVistrel& Show, const std::string& ShowFileName
     const int32_t failures =
         CopyPictures(Show, ShowFileName, TargetFolder, Progress, nullptr, TickedPictures).Failures;
     Notify(Progress.Animate, false);
-    const std::string folder = "\"" + TargetFolder + "\"";
+    const std::string folder = Quoted(TargetFolder);
     MessageDlg(failures > 0 ? "Das Kopieren nach " + folder + " ist abgeschlossen.\r\rEs konnten " +
                                   std::to_string(failures) + " Dateien nicht kopiert werden"
                             : "Das Kopieren nach " + folder + " wurde erfolgreich abgeschlossen.",

@@ -37,7 +37,4 @@ PictureCopyResult CopyPictures(const TVistrel& Show, const std::string& ShowFile
 int32_t CopyTickedPictures(const TVistrel& Show, const std::string& ShowFileName,
                            const std::string& TargetFolder, const ActionProgress& Progress);
 
-// Folder without its trailing '/' (the root stays "/").
-std::string WithoutTrailingSlash(std::string Folder);
-
 } // namespace vistrel

@@ -12,6 +12,7 @@
 #include "editor/main_window/picture_list.h"
 #include "engine/document/document.h"
 #include "engine/pictures/picture_file_names.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 
 namespace vistrel {
@@ -76,11 +77,8 @@ std::string ErasableFileName(const std::string& FileName, const std::string& Sho
     if (FileName.front() == '/') {
         return FileName;
     }
-    const size_t slash = ShowFileName.find_last_of('/');
-    if (ShowFileName.empty() || ShowFileName.front() != '/' || slash == std::string::npos) {
-        return "";
-    }
-    return ShowFileName.substr(0, slash + 1) + FileName;
+    const std::string folder = AbsoluteFolderOf(ShowFileName);
+    return folder.empty() ? "" : folder + FileName;
 }
 
 PictureEraseResult DeletePictures(PictureList& List, const std::string& ShowFileName,

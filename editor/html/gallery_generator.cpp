@@ -17,7 +17,9 @@
 #include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/text_encoding.h"
+#include "platform/text_split.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -30,42 +32,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder and a name below it ("" adds nothing).
-std::string Join(const std::string& folder, const std::string& name) {
-    if (name.empty()) {
-        return folder;
-    }
-    if (folder.empty() || folder.back() == '/') {
-        return folder + name;
-    }
-    return folder + "/" + name;
-}
-
-// A sub-folder name as the file system and links take it: a Windows name's "\" as "/".
-std::string SubFolder(const std::string& name) {
-    std::string folder = name;
-    for (char& c : folder) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return folder;
-}
-
 // "../" for every level of a sub-folder ("." and empty parts are none).
 std::string LevelsUp(const std::string& subFolder) {
     std::string up;
-    size_t begin = 0;
-    while (begin <= subFolder.size()) {
-        size_t end = subFolder.find('/', begin);
-        if (end == std::string::npos) {
-            end = subFolder.size();
-        }
-        const std::string part = subFolder.substr(begin, end - begin);
+    for (const std::string_view part : SplitAt(subFolder, '/')) {
         if (!part.empty() && part != ".") {
             up += "../";
         }
-        begin = end + 1;
     }
     return up;
 }
@@ -87,22 +60,9 @@ bool ListHolds(const std::string& list, const std::string& ext) {
         return false;
     }
     const std::string wanted = UpperCaseAscii(ext);
-    size_t begin = 0;
-    while (begin < list.size()) {
-        size_t end = list.find(';', begin);
-        if (end == std::string::npos) {
-            end = list.size();
-        }
-        if (UpperCaseAscii(list.substr(begin, end - begin)) == wanted) {
-            return true;
-        }
-        begin = end + 1;
-    }
-    return false;
-}
-
-std::string Quoted(const std::string& value) {
-    return "\"" + value + "\"";
+    const std::vector<std::string_view> entries = SplitAt(list, ';');
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](std::string_view entry) { return UpperCaseAscii(entry) == wanted; });
 }
 
 bool IsBackgroundPictureName(const std::string& name) {
@@ -137,11 +97,12 @@ public:
           fileBar_(sink) {
         mainDir_ = p_.MainDir;
         if (p_.UseSubDirs) {
-            picDir_ = SubFolder(p_.PicDir);
-            htmlDir_ = SubFolder(p_.HTMLDir);
+            // As the file system and links take them: a Windows name's "\" as "/".
+            picDir_ = WithForwardSlashes(p_.PicDir);
+            htmlDir_ = WithForwardSlashes(p_.HTMLDir);
         }
-        picFolder_ = Join(mainDir_, picDir_);
-        htmlFolder_ = Join(mainDir_, htmlDir_);
+        picFolder_ = JoinPath(mainDir_, picDir_);
+        htmlFolder_ = JoinPath(mainDir_, htmlDir_);
         pageUp_ = LevelsUp(htmlDir_);
         result_.MainFolder = mainDir_;
     }
@@ -209,7 +170,7 @@ std::string GalleryRun::Attribute(const TLink& link, bool fromPicturePage) const
 }
 
 std::string GalleryRun::PicturePageName(int32_t number) const {
-    return MakeUniqueFileName(Join(htmlFolder_, PagePrefix + std::to_string(number) + ".htm"));
+    return MakeUniqueFileName(JoinPath(htmlFolder_, PagePrefix + std::to_string(number) + ".htm"));
 }
 
 void GalleryRun::ShowWholeProgress(int32_t position) {
@@ -222,7 +183,7 @@ bool GalleryRun::CopyBackground() {
     }
     const std::string name = ExtractNamePart(p_.BGPicture);
     const std::string source = ResolvePictureFileName(p_.BGPicture, showFileName_);
-    const std::string target = Join(picFolder_, name);
+    const std::string target = JoinPath(picFolder_, name);
     // A preset may name any file: only a picture a browser shows goes into the gallery. A
     // name that is there but no file (a folder, a device) is refused alike.
     std::error_code ec;
@@ -295,7 +256,7 @@ void GalleryRun::Footer(THTML& page) const {
 }
 
 void GalleryRun::StartOverview() {
-    result_.OverviewPage = Join(mainDir_, p_.MainFilename);
+    result_.OverviewPage = JoinPath(mainDir_, p_.MainFilename);
     overview_ = std::make_unique<THTML>(result_.OverviewPage);
     THTML& page = *overview_;
     PageHead(page, background_.empty() ? std::string() : LinkFromMain(picDir_, background_),
@@ -324,7 +285,7 @@ bool GalleryRun::CreateThumbNail(const TPicInfoObject& picture) {
         return true;
     }
     const std::string file = MakeUniqueFileName(
-        Join(picFolder_, ThumbNailPrefix + std::to_string(exported_ + 1) + ".jpg"));
+        JoinPath(picFolder_, ThumbNailPrefix + std::to_string(exported_ + 1) + ".jpg"));
     const int32_t sign = p_.KeepProportions ? -1 : 1;
     const TConversionContext context{showFileName_, p_.BGColor, &fileBar_};
     if (!ConvertToJPEG(context, picture.FileName, file, sign * p_.ThumbNailWidth,
@@ -356,8 +317,8 @@ bool GalleryRun::ExportPicture(const TPicInfoObject& picture) {
         return true;
     }
     const std::string target =
-        MakeUniqueFileName(Join(picFolder_, LowerCaseName(RemoveFileExt(namePart)) +
-                                                (converted ? std::string(".jpg") : "." + ext)));
+        MakeUniqueFileName(JoinPath(picFolder_, LowerCaseName(RemoveFileExt(namePart)) +
+                                                    (converted ? std::string(".jpg") : "." + ext)));
     if (converted) {
         const TConversionContext context{showFileName_, p_.BGColor, &fileBar_};
         if (!ConvertToJPEG(context, picture.FileName, target, 0, 0,
@@ -573,12 +534,8 @@ std::string MakeUniqueFileName(const std::string& FileName) {
 }
 
 bool CreateTargetDir(const std::string& Folder) {
-    if (!Folder.empty() && Folder.front() == '/') {
-        std::error_code ec;
-        fs::create_directories(Folder, ec);
-        if (fs::is_directory(Folder, ec)) {
-            return true;
-        }
+    if (!Folder.empty() && Folder.front() == '/' && MakeFolder(Folder)) {
+        return true;
     }
     MessageDlg("Verzeichnis \"" + Folder +
                    "\" konnte nicht erstellt werden. Die Erstellung der Webseite(n) wird "
@@ -601,11 +558,11 @@ TGalleryResult CreateWebPages(TMyHTMLPreset& Preset, const PictureList& List,
         return {};
     }
     if (Preset.UseSubDirs) {
-        if (!CreateTargetDir(Join(Preset.MainDir, SubFolder(Preset.PicDir)))) {
+        if (!CreateTargetDir(JoinPath(Preset.MainDir, WithForwardSlashes(Preset.PicDir)))) {
             return {};
         }
         if (Preset.PicturePage &&
-            !CreateTargetDir(Join(Preset.MainDir, SubFolder(Preset.HTMLDir)))) {
+            !CreateTargetDir(JoinPath(Preset.MainDir, WithForwardSlashes(Preset.HTMLDir)))) {
             return {};
         }
     }

@@ -5,6 +5,7 @@
 #include "editor/main_window/picture_list.h"
 #include "engine/routines/color_routines.h"
 #include "platform/exceptions.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/shell_open.h"
 #include "platform/timer.h"
@@ -111,11 +112,6 @@ void MoveEntries(std::vector<std::string>& from, std::vector<std::string>& to,
             from.erase(from.begin() + i);
         }
     }
-}
-
-std::string FolderOf(const std::string& fileName) {
-    const size_t slash = fileName.rfind('/');
-    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
 const std::map<std::string, int>& HelpContexts() {
@@ -648,7 +644,7 @@ void THTMLAssistentController::LoadPresetBtnClick() {
     if (file.empty()) {
         return;
     }
-    presetFolder_ = FolderOf(file);
+    presetFolder_ = FolderPart(file);
     try {
         // All of the file or nothing: a failed load keeps the settings and the controls.
         FPreset.LoadFromFile(file);
@@ -669,7 +665,7 @@ void THTMLAssistentController::SavePresetBtnClick() {
     if (file.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos) {
         file += ".HTMLPreset";
     }
-    presetFolder_ = FolderOf(file);
+    presetFolder_ = FolderPart(file);
     try {
         FPreset.SaveToFile(file);
     } catch (const std::exception& e) {

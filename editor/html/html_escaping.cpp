@@ -1,5 +1,7 @@
 #include "editor/html/html_escaping.h"
 
+#include "platform/int_conversion.h"
+#include "platform/percent_encoding.h"
 #include "platform/text_encoding.h"
 
 #include <array>
@@ -142,22 +144,6 @@ std::string_view AttributeReplacement(char32_t c) {
     }
 }
 
-void AppendPercent(std::string& out, unsigned char byte) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    out += '%';
-    out += digits[byte >> 4];
-    out += digits[byte & 15];
-}
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 } // namespace
 
 std::string_view SpecialCharReplacement(char32_t Char) {
@@ -186,15 +172,7 @@ std::string EscapeAttribute(const std::string& S) {
 }
 
 std::string EncodeURLPath(const std::string& S) {
-    std::string out;
-    for (unsigned char c : Utf8Of(CodePointsOf(S))) {
-        if (IsUnreserved(c) || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            AppendPercent(out, c);
-        }
-    }
-    return out;
+    return PercentEncodedPath(Utf8Of(CodePointsOf(S)));
 }
 
 std::string EncodeURL(const std::string& S) {
@@ -203,13 +181,13 @@ std::string EncodeURL(const std::string& S) {
     std::string out;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
-        const bool escape = c == '%' && i + 2 < bytes.size() && IsHexDigit(bytes[i + 1]) &&
-                            IsHexDigit(bytes[i + 2]);
-        if (IsUnreserved(c) || reserved.find(static_cast<char>(c)) != std::string_view::npos ||
-            escape) {
+        const bool escape = c == '%' && i + 2 < bytes.size() && HexDigitValue(bytes[i + 1]) >= 0 &&
+                            HexDigitValue(bytes[i + 2]) >= 0;
+        if (IsUnreservedURLByte(c) ||
+            reserved.find(static_cast<char>(c)) != std::string_view::npos || escape) {
             out += static_cast<char>(c);
         } else {
-            AppendPercent(out, c);
+            AppendPercentEncoded(out, c);
         }
     }
     return out;

@@ -5,15 +5,12 @@
 #include "engine/document/container_io.h"
 #include "engine/document/qvfile.h"
 #include "engine/settings/settings.h"
+#include "platform/text_split.h"
 #include "platform/xdg_folders.h"
 
 namespace vistrel {
 
 namespace {
-
-void WriteBoolean(c_qvfile& file, bool value) {
-    file.WriteByte(value ? 1 : 0);
-}
 
 // Low byte (the progressive flag) first, then the quality.
 void WriteCompression(c_qvfile& file, TCompressionWord word) {
@@ -126,12 +123,9 @@ void TMyHTMLPreset::ExtsFromListBox(const std::vector<std::string>& ListBox, std
 }
 
 void TMyHTMLPreset::ExtsToListBox(const std::string& Exts, std::vector<std::string>& ListBox) {
-    ListBox.clear();
-    size_t begin = 0;
-    for (size_t end = Exts.find(';'); end != std::string::npos; end = Exts.find(';', begin)) {
-        ListBox.push_back(Exts.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    // The piece after the last ";" is no item.
+    const std::vector<std::string_view> pieces = SplitAt(Exts, ';');
+    ListBox.assign(pieces.begin(), pieces.end() - 1);
 }
 
 void TMyHTMLPreset::WriteCustomData(c_qvfile& File) const {

@@ -2,17 +2,10 @@
 
 #include "editor/html/html_colors.h"
 #include "editor/html/html_escaping.h"
+#include "engine/routines/text_routines.h"
 #include "platform/replacement_file.h"
 
 namespace vistrel {
-
-namespace {
-
-std::string Quoted(const std::string& value) {
-    return "\"" + value + "\"";
-}
-
-} // namespace
 
 THTML::THTML(const std::string& FileName) : FileName_(FileName) {
     try {

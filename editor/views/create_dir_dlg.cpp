@@ -9,13 +9,14 @@
 #include "editor/create_folder.h"
 #include "editor/views/dialog_parts.h"
 #include "engine/views/centre_on_screen.h"
+#include "engine/views/window_flags.h"
 #include "platform/message_service.h"
 
 namespace vistrel {
 
 TCreateDirDlg* CreateDirDlg = nullptr;
 
-TCreateDirDlg::TCreateDirDlg(QWidget* parent) : QDialog(parent, DialogBorder) {
+TCreateDirDlg::TCreateDirDlg(QWidget* parent) : QDialog(parent, DialogWindowFlags) {
     CreateDirDlg = this;
     setObjectName(QStringLiteral("CreateDirDlg"));
     setWindowTitle(QStringLiteral("Verzeichnis erstellen"));

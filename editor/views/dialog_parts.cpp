@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editor/option_values.h"
+#include "engine/views/window_flags.h"
 #include "platform/qt/context_help.h"
 
 namespace vistrel {
@@ -73,7 +74,7 @@ int32_t PauseInSpinEdit::Taken(QSpinBox& spin) const {
 }
 
 TSettingsDialog::TSettingsDialog(QWidget* parent, const char* name, const char* caption)
-    : QDialog(parent, DialogBorder), column_(new QVBoxLayout(this)) {
+    : QDialog(parent, DialogWindowFlags), column_(new QVBoxLayout(this)) {
     setObjectName(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(caption));
 }

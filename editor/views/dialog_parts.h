@@ -1,7 +1,7 @@
 #pragma once
-// What the editor's dialogs are built from: their border, the frame of the settings
-// dialogs (OK, Cancel and Help, F1 and What's This), and the controls of their pages, named,
-// with their help context, in group boxes laid out from the font.
+// What the editor's dialogs are built from: the frame of the settings dialogs (OK, Cancel
+// and Help, F1 and What's This), and the controls of their pages, named, with their help
+// context, in group boxes laid out from the font.
 
 #include <QDialog>
 
@@ -16,11 +16,6 @@ class QSpinBox;
 class QVBoxLayout;
 
 namespace vistrel {
-
-// A dialog border with the system menu, its size set by the dialog.
-inline constexpr Qt::WindowFlags DialogBorder =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-    Qt::MSWindowsFixedSizeDialogHint;
 
 // A settings dialog: its pages in Column(), then "&OK" (the default), "&Abbrechen" and
 // "&Hilfe" at the bottom right. OK and Help run the dialog's handlers, so do F1 (Help)

@@ -14,6 +14,7 @@
 
 #include "editor/views/dialog_parts.h"
 #include "engine/views/centre_on_window.h"
+#include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
@@ -52,7 +53,8 @@ QPixmap BulbPicture() {
 
 } // namespace
 
-TDidYouKnowForm::TDidYouKnowForm(QWidget* owner) : QDialog(owner, DialogBorder), owner_(owner) {
+TDidYouKnowForm::TDidYouKnowForm(QWidget* owner)
+    : QDialog(owner, DialogWindowFlags), owner_(owner) {
     setObjectName(QStringLiteral("DidYouKnowForm"));
     setWindowTitle(QStringLiteral("Tipp des Tages"));
     auto* layout = new QVBoxLayout(this);

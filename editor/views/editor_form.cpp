@@ -12,13 +12,12 @@
 #include <algorithm>
 
 #include "engine/views/centre_on_screen.h"
+#include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap_painter.h"
 
 namespace vistrel {
 
-TEditorForm::TEditorForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+TEditorForm::TEditorForm(QWidget* parent) : QDialog(parent, DialogWindowFlags) {
     setObjectName(QStringLiteral("EditorForm"));
     setWindowTitle(QStringLiteral("Editor"));
     auto* layout = new QVBoxLayout(this);

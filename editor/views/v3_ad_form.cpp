@@ -8,10 +8,11 @@
 
 #include "editor/views/dialog_parts.h"
 #include "engine/views/centre_on_window.h"
+#include "engine/views/window_flags.h"
 
 namespace vistrel {
 
-TV3AdForm::TV3AdForm(QWidget* owner) : QDialog(owner, DialogBorder) {
+TV3AdForm::TV3AdForm(QWidget* owner) : QDialog(owner, DialogWindowFlags) {
     setObjectName(QStringLiteral("V3AdForm"));
     setWindowTitle(QStringLiteral("Vistrel 3.0"));
     auto* layout = new QVBoxLayout(this);

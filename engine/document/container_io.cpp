@@ -11,6 +11,10 @@ void ChunkReader::Require(int64_t bytes) const {
     }
 }
 
+void WriteBoolean(c_qvfile& File, bool Value) {
+    File.WriteByte(Value ? 1 : 0);
+}
+
 bool ChunkReader::Boolean() {
     return Byte() != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the file kinds built on the container share: reading a chunk's fields, and writing a
-// whole container file so that a failed save keeps the file that was there.
+// What the file kinds built on the container share: reading a chunk's fields, writing a
+// boolean field, and writing a whole container file so that a failed save keeps the file
+// that was there.
 
 #include "engine/document/qvfile.h"
 #include "platform/replacement_file.h"
@@ -30,6 +31,9 @@ private:
     c_qvfile& file_;
     int64_t end_;
 };
+
+// A boolean field as ChunkReader::Boolean reads it: one byte, 1 for true, 0 for false.
+void WriteBoolean(c_qvfile& File, bool Value);
 
 // Walks the chunks the header counts: Read gets each chunk's id and the position of its end,
 // with the file standing behind the chunk's header; the walk goes on at that end however

@@ -3,12 +3,15 @@
 #include "engine/document/container_io.h"
 #include "engine/document/exchange_sort.h"
 #include "engine/document/qvfile.h"
+#include "engine/routines/text_routines.h"
 #include "engine/settings/settings.h"
 #include "platform/binary_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_names.h"
+#include "platform/little_endian.h"
 #include "platform/message_service.h"
 #include "platform/random.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +22,6 @@
 namespace vistrel {
 
 namespace {
-
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
 
 // The older format's fields, read without the container (failures raise EInOutError); it
 // matches ChunkReader, so one picture record reader serves both formats.
@@ -37,9 +36,7 @@ public:
     int32_t Integer() {
         uint8_t b[4];
         file_.Read(b, sizeof b);
-        return static_cast<int32_t>(
-            static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+        return static_cast<int32_t>(LittleEndian32(b));
     }
     std::string String() {
         const int32_t length = Integer();
@@ -64,10 +61,6 @@ template <class Reader> TPicInfoObject ReadPictureRecord(Reader& in) {
     picture.ShowComment = in.Boolean();
     picture.BgColor = in.Integer();
     return picture;
-}
-
-void WriteBoolean(c_qvfile& file, bool value) {
-    file.WriteByte(value ? 1 : 0);
 }
 
 void WriteSettingsChunk(c_qvfile& file, const TVistrel& document) {
@@ -103,16 +96,12 @@ void WritePicturesChunk(c_qvfile& file, const TVistrel& document) {
     file.EndChunk(start, VistrelPicturesChunk);
 }
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Letters a..z taken as A..Z, then character codes one by one; a beginning is smaller.
 int CompareTextAscii(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(UpperAscii(a[i]));
-        const auto cb = static_cast<unsigned char>(UpperAscii(b[i]));
+        const auto ca = static_cast<unsigned char>(UpperCaseAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(UpperCaseAscii(b[i]));
         if (ca != cb) {
             return ca < cb ? -1 : 1;
         }
@@ -313,7 +302,7 @@ void TVistrel::Sort(TPicCompare Compare) {
         ends.reserve(Items.size());
         for (const TPicInfoObject& item : Items) {
             for (const char c : item.FileName) {
-                text += UpperAscii(c);
+                text += UpperCaseAscii(c);
             }
             ends.push_back(text.size());
         }

@@ -1,5 +1,6 @@
 #include "engine/document/qvfile.h"
 
+#include "platform/little_endian.h"
 #include "platform/text_encoding.h"
 
 #include <cstring>
@@ -12,18 +13,6 @@ namespace {
 constexpr std::array<char, 4> kFileMagic = {'Q', 'V', 'S', 'F'};
 constexpr std::array<char, 4> kChunkMagic = {'C', 'H', 'N', 'K'};
 constexpr uint32_t kNewHeaderVersion = 0x00010001;
-
-void PutUInt32(uint8_t* out, uint32_t value) {
-    out[0] = static_cast<uint8_t>(value);
-    out[1] = static_cast<uint8_t>(value >> 8);
-    out[2] = static_cast<uint8_t>(value >> 16);
-    out[3] = static_cast<uint8_t>(value >> 24);
-}
-
-uint32_t GetUInt32(const uint8_t* in) {
-    return static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
-           (static_cast<uint32_t>(in[2]) << 16) | (static_cast<uint32_t>(in[3]) << 24);
-}
 
 } // namespace
 
@@ -117,10 +106,10 @@ void c_qvfile::WriteHeader() {
     Header.ChunkCount = ChunkCount;
     uint8_t bytes[QVFileHeaderSize] = {};
     std::memcpy(bytes, Header.Magic.data(), 4);
-    PutUInt32(bytes + 4, Header.Zero);
-    PutUInt32(bytes + 8, Header.Version);
-    PutUInt32(bytes + 12, Header.FileType);
-    PutUInt32(bytes + 16, static_cast<uint32_t>(Header.ChunkCount));
+    StoreLittleEndian32(bytes + 4, Header.Zero);
+    StoreLittleEndian32(bytes + 8, Header.Version);
+    StoreLittleEndian32(bytes + 12, Header.FileType);
+    StoreLittleEndian32(bytes + 16, static_cast<uint32_t>(Header.ChunkCount));
     std::memcpy(bytes + 20, Header.Reserved.data(), Header.Reserved.size());
     if (!DataFile.TrySeek(0) || !DataFile.TryWrite(bytes, sizeof bytes)) {
         RaiseError(-9);
@@ -136,10 +125,10 @@ void c_qvfile::ReadHeader() {
         RaiseError(-8);
     }
     std::memcpy(Header.Magic.data(), bytes, 4);
-    Header.Zero = GetUInt32(bytes + 4);
-    Header.Version = GetUInt32(bytes + 8);
-    Header.FileType = GetUInt32(bytes + 12);
-    Header.ChunkCount = static_cast<int32_t>(GetUInt32(bytes + 16));
+    Header.Zero = LittleEndian32(bytes + 4);
+    Header.Version = LittleEndian32(bytes + 8);
+    Header.FileType = LittleEndian32(bytes + 12);
+    Header.ChunkCount = static_cast<int32_t>(LittleEndian32(bytes + 16));
     std::memcpy(Header.Reserved.data(), bytes + 20, Header.Reserved.size());
     if (Header.Magic != kFileMagic) {
         RaiseError(-4);
@@ -164,8 +153,8 @@ int32_t c_qvfile::ChunkSize(int64_t Start) const {
 void c_qvfile::WriteChunkHeader(uint32_t Id, int32_t Size) {
     uint8_t bytes[ChunkHeaderSize];
     std::memcpy(bytes, kChunkMagic.data(), 4);
-    PutUInt32(bytes + 4, Id);
-    PutUInt32(bytes + 8, static_cast<uint32_t>(Size));
+    StoreLittleEndian32(bytes + 4, Id);
+    StoreLittleEndian32(bytes + 8, static_cast<uint32_t>(Size));
     WritePayload(bytes, sizeof bytes);
 }
 
@@ -178,8 +167,8 @@ void c_qvfile::ReadChunkHeader(TChunkHeader& ChunkHeader) {
     uint8_t bytes[ChunkHeaderSize];
     ReadPayload(bytes, sizeof bytes);
     std::memcpy(ChunkHeader.Magic.data(), bytes, 4);
-    ChunkHeader.Id = GetUInt32(bytes + 4);
-    ChunkHeader.Size = static_cast<int32_t>(GetUInt32(bytes + 8));
+    ChunkHeader.Id = LittleEndian32(bytes + 4);
+    ChunkHeader.Size = static_cast<int32_t>(LittleEndian32(bytes + 8));
     if (ChunkHeader.Magic != kChunkMagic) {
         RaiseError(-5);
     }
@@ -219,14 +208,14 @@ void c_qvfile::ReadByte(uint8_t& Value) {
 
 void c_qvfile::WriteInteger(int32_t Value) {
     uint8_t bytes[4];
-    PutUInt32(bytes, static_cast<uint32_t>(Value));
+    StoreLittleEndian32(bytes, static_cast<uint32_t>(Value));
     WritePayload(bytes, sizeof bytes);
 }
 
 void c_qvfile::ReadInteger(int32_t& Value) {
     uint8_t bytes[4];
     ReadPayload(bytes, sizeof bytes);
-    Value = static_cast<int32_t>(GetUInt32(bytes));
+    Value = static_cast<int32_t>(LittleEndian32(bytes));
 }
 
 void c_qvfile::WriteString(const std::string& S) {

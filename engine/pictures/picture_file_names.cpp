@@ -19,20 +19,7 @@ bool HasDrive(const std::string& name) {
 
 // A Windows name in native form: backslashes become slashes, the drive goes.
 std::string NativeForm(const std::string& name) {
-    std::string native = HasDrive(name) ? name.substr(2) : name;
-    for (char& c : native) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return native;
-}
-
-std::string WithTrailingSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
+    return WithForwardSlashes(HasDrive(name) ? name.substr(2) : name);
 }
 
 // The document's folder as an absolute name with a trailing '/', "" without a folder.

@@ -16,6 +16,11 @@ std::string IncludeTrailingBackslash(const std::string& S);
 // (then the period belongs to a folder or drive and S has no extension).
 std::string RemoveFileExt(const std::string& S);
 
+// Text in double quotes as it stands, as messages show a name and tags an attribute value.
+inline std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
+
 inline std::string IfThenStr(bool Condition, const std::string& TrueText,
                              const std::string& FalseText) {
     return Condition ? TrueText : FalseText;

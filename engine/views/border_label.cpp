@@ -4,13 +4,11 @@
 
 #include <array>
 
+#include "platform/graphics/bitmap_painter.h"
+
 namespace vistrel {
 
 namespace {
-
-QColor ToQColor(TColor c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 struct Pass {
     QPoint offset;

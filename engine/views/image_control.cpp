@@ -106,10 +106,8 @@ void FillImageList(TImageList& ImageList, const std::string& resourceFolder,
         const QImage fittedImage = WrapBitmap(fitted).convertToFormat(QImage::Format_RGB32);
         QPixmap pixmap = QPixmap::fromImage(fittedImage);
         if (resource.Color != clNone) {
-            pixmap.setMask(QBitmap::fromImage(fittedImage.createMaskFromColor(
-                QColor(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent))
-                    .rgb(),
-                Qt::MaskInColor)));
+            pixmap.setMask(QBitmap::fromImage(
+                fittedImage.createMaskFromColor(ToQColor(transparent).rgb(), Qt::MaskInColor)));
         }
         ImageList.Images.push_back(pixmap);
     }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "platform/graphics/bitmap_painter.h"
 #include "platform/shell_open.h"
 #include "platform/types.h"
 
@@ -13,8 +14,7 @@ TURL::TURL(QWidget* parent) : QLabel(parent) {
     f.setUnderline(true);
     setFont(f);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText,
-                 QColor(GetRValue(clMaroon), GetGValue(clMaroon), GetBValue(clMaroon)));
+    pal.setColor(QPalette::WindowText, ToQColor(clMaroon));
     setPalette(pal);
     setCursor(Qt::PointingHandCursor);
 }

@@ -9,6 +9,7 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/canvas.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
@@ -461,7 +462,7 @@ void TBitmap::ReadRowBGRX(int32_t row, uint8_t* out) const {
         break;
     case pf15bit:
         for (int32_t x = 0; x < width_; ++x) {
-            const unsigned v = s[2 * x] | (s[2 * x + 1] << 8);
+            const unsigned v = LittleEndian16(s + 2 * x);
             out[4 * x] = Expand5(v & 31);
             out[4 * x + 1] = Expand5((v >> 5) & 31);
             out[4 * x + 2] = Expand5((v >> 10) & 31);
@@ -470,7 +471,7 @@ void TBitmap::ReadRowBGRX(int32_t row, uint8_t* out) const {
         break;
     case pf16bit:
         for (int32_t x = 0; x < width_; ++x) {
-            const unsigned v = s[2 * x] | (s[2 * x + 1] << 8);
+            const unsigned v = LittleEndian16(s + 2 * x);
             out[4 * x] = Expand5(v & 31);
             out[4 * x + 1] = Expand6((v >> 5) & 63);
             out[4 * x + 2] = Expand5((v >> 11) & 31);

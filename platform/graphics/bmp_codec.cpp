@@ -7,6 +7,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
@@ -51,23 +52,6 @@ size_t CheckedMul(size_t a, size_t b) {
     return r;
 }
 
-// Little-endian fields; the caller has checked the bounds.
-uint16_t Read16(std::span<const uint8_t> d, size_t at) {
-    return static_cast<uint16_t>(d[at] | (d[at + 1] << 8));
-}
-uint32_t Read32(std::span<const uint8_t> d, size_t at) {
-    return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
-}
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 // What an info header says, with the places of the colour table.
 struct DibLayout {
     int32_t Width = 0;
@@ -92,7 +76,7 @@ DibLayout ParseInfoHeader(std::span<const uint8_t> d, size_t at) {
     if (at > d.size() || d.size() - at < 4) {
         Invalid();
     }
-    const uint32_t size = Read32(d, at);
+    const uint32_t size = LittleEndian32(d.data() + at);
     if (size > d.size() - at) {
         Invalid();
     }
@@ -101,18 +85,18 @@ DibLayout ParseInfoHeader(std::span<const uint8_t> d, size_t at) {
     uint32_t colorsUsed = 0;
     if (size == 12) {
         // OS/2 1.x: 16-bit sizes, colour table of B,G,R triples.
-        l.Width = Read16(d, at + 4);
-        height = Read16(d, at + 6);
-        l.BitCount = Read16(d, at + 10);
+        l.Width = LittleEndian16(d.data() + at + 4);
+        height = LittleEndian16(d.data() + at + 6);
+        l.BitCount = LittleEndian16(d.data() + at + 10);
         l.PaletteEntrySize = 3;
     } else if (IsWindowsHeaderSize(size) || (size >= 16 && size <= 64)) {
         // Windows headers and OS/2 2.x headers of 16 to 64 bytes, whose missing fields are 0.
         const auto field = [&](size_t offset) -> uint32_t {
-            return offset + 4 <= size ? Read32(d, at + offset) : 0;
+            return offset + 4 <= size ? LittleEndian32(d.data() + at + offset) : 0;
         };
         l.Width = static_cast<int32_t>(field(4));
         height = static_cast<int32_t>(field(8));
-        l.BitCount = Read16(d, at + 14);
+        l.BitCount = LittleEndian16(d.data() + at + 14);
         l.Compression = field(16);
         l.SizeImage = field(20);
         colorsUsed = field(32);
@@ -165,7 +149,7 @@ DibLayout ParseInfoHeader(std::span<const uint8_t> d, size_t at) {
             Invalid();
         }
         for (size_t i = 0; i < count; ++i) {
-            l.Masks[i] = Read32(d, l.PaletteOffset + 4 * i);
+            l.Masks[i] = LittleEndian32(d.data() + l.PaletteOffset + 4 * i);
         }
         l.PaletteOffset += 4 * count;
     }
@@ -241,10 +225,9 @@ void DecodeFieldsRow(const DibLayout& l, const uint8_t* src, uint8_t* dst, int b
     for (int32_t x = 0; x < l.Width; ++x) {
         uint32_t pixel;
         if (l.BitCount == 16) {
-            pixel = src[2 * x] | (src[2 * x + 1] << 8);
+            pixel = LittleEndian16(src + 2 * static_cast<size_t>(x));
         } else {
-            const uint8_t* p = src + 4 * static_cast<size_t>(x);
-            pixel = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+            pixel = LittleEndian32(src + 4 * static_cast<size_t>(x));
         }
         uint8_t* q = dst + static_cast<size_t>(x) * bytesOut;
         q[0] = blue.Get(pixel);
@@ -451,7 +434,7 @@ void ReadBMP(std::span<const uint8_t> data, TBitmap& bitmap) {
         Invalid();
     }
     const DibLayout l = ParseInfoHeader(data, FileHeaderSize);
-    const size_t offBits = Read32(data, 10);
+    const size_t offBits = LittleEndian32(data.data() + 10);
     size_t bitsOffset;
     size_t paletteCount = l.PaletteCount;
     if (offBits == 0) {
@@ -512,24 +495,24 @@ void WriteBMP(const TBitmap& bitmap, std::vector<uint8_t>& out) {
     out.reserve(out.size() + static_cast<size_t>(fileSize));
     out.push_back('B');
     out.push_back('M');
-    Put32(out, static_cast<uint32_t>(fileSize));
-    Put32(out, 0);
-    Put32(out, static_cast<uint32_t>(offBits));
-    Put32(out, InfoHeaderSize);
-    Put32(out, static_cast<uint32_t>(bitmap.Width()));
-    Put32(out, static_cast<uint32_t>(bitmap.Height()));
-    Put16(out, 1);
-    Put16(out, static_cast<uint32_t>(bits));
-    Put32(out, fields565 ? BI_BITFIELDS : BI_RGB);
-    Put32(out, static_cast<uint32_t>(imageSize));
-    Put32(out, 0); // resolution: none given
-    Put32(out, 0);
-    Put32(out, static_cast<uint32_t>(palette.size()));
-    Put32(out, 0);
+    AppendLittleEndian32(out, static_cast<uint32_t>(fileSize));
+    AppendLittleEndian32(out, 0);
+    AppendLittleEndian32(out, static_cast<uint32_t>(offBits));
+    AppendLittleEndian32(out, InfoHeaderSize);
+    AppendLittleEndian32(out, static_cast<uint32_t>(bitmap.Width()));
+    AppendLittleEndian32(out, static_cast<uint32_t>(bitmap.Height()));
+    AppendLittleEndian16(out, 1);
+    AppendLittleEndian16(out, static_cast<uint16_t>(bits));
+    AppendLittleEndian32(out, fields565 ? BI_BITFIELDS : BI_RGB);
+    AppendLittleEndian32(out, static_cast<uint32_t>(imageSize));
+    AppendLittleEndian32(out, 0); // resolution: none given
+    AppendLittleEndian32(out, 0);
+    AppendLittleEndian32(out, static_cast<uint32_t>(palette.size()));
+    AppendLittleEndian32(out, 0);
     if (fields565) {
-        Put32(out, 0xF800);
-        Put32(out, 0x07E0);
-        Put32(out, 0x001F);
+        AppendLittleEndian32(out, 0xF800);
+        AppendLittleEndian32(out, 0x07E0);
+        AppendLittleEndian32(out, 0x001F);
     }
     for (const TPaletteEntry& e : palette) {
         out.push_back(e.Blue);

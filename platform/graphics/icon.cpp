@@ -7,6 +7,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/png_check.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
@@ -16,13 +18,6 @@ constexpr const char* InvalidIcon = "Symbol ist ungültig";
 
 [[noreturn]] void Invalid() {
     throw EInvalidGraphic(InvalidIcon);
-}
-
-uint16_t Read16(std::span<const uint8_t> d, size_t at) {
-    return static_cast<uint16_t>(d[at] | (d[at + 1] << 8));
-}
-uint32_t Read32(std::span<const uint8_t> d, size_t at) {
-    return Read16(d, at) | (static_cast<uint32_t>(Read16(d, at + 2)) << 16);
 }
 
 // One directory entry, described by its picture's own header (the directory's size and
@@ -39,19 +34,19 @@ struct Entry {
 };
 
 std::vector<Entry> ReadDirectory(std::span<const uint8_t> data) {
-    if (data.size() < 6 || Read16(data, 0) != 0) {
+    if (data.size() < 6 || LittleEndian16(data.data()) != 0) {
         Invalid();
     }
-    const uint16_t type = Read16(data, 2); // 1 icon, 2 cursor
-    const size_t count = Read16(data, 4);
+    const uint16_t type = LittleEndian16(data.data() + 2); // 1 icon, 2 cursor
+    const size_t count = LittleEndian16(data.data() + 4);
     if ((type != 1 && type != 2) || count == 0 || (data.size() - 6) / 16 < count) {
         Invalid();
     }
     std::vector<Entry> entries;
     for (size_t i = 0; i < count; ++i) {
         const size_t at = 6 + 16 * i;
-        const size_t size = Read32(data, at + 8);
-        const size_t offset = Read32(data, at + 12);
+        const size_t size = LittleEndian32(data.data() + at + 8);
+        const size_t offset = LittleEndian32(data.data() + at + 12);
         if (size == 0 || offset >= data.size()) {
             continue;
         }

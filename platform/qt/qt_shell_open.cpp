@@ -36,14 +36,11 @@ bool LiesBelow(const std::string& fileName, const std::string& folder) {
     }
     std::error_code ec;
     const std::string file = std::filesystem::canonical(fileName, ec).string();
-    std::string base = ec ? "" : std::filesystem::weakly_canonical(folder, ec).string();
+    const std::string base = ec ? "" : std::filesystem::weakly_canonical(folder, ec).string();
     if (ec || base.empty()) {
         return false;
     }
-    if (base.back() != '/') {
-        base += '/';
-    }
-    return file.starts_with(base);
+    return file.starts_with(WithTrailingSlash(base));
 }
 
 bool IsOpenableFile(const std::string& fileName, const std::vector<OpenablePlace>& places) {
@@ -76,7 +73,7 @@ std::optional<std::string> AskXdgMime(const std::vector<std::string>& query) {
 } // namespace
 
 OpenablePlace HelpPages(const std::string& ProgramFolder) {
-    return {ProgramFolder + (ProgramFolder.ends_with('/') ? "" : "/") + "help/", {".html"}};
+    return {JoinPath(ProgramFolder, "help/"), {".html"}};
 }
 
 QUrl ShellOpenTarget(const std::string& fileOrURL, const std::vector<OpenablePlace>& Places) {

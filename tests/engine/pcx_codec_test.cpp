@@ -9,6 +9,7 @@
 #include "engine/pictures/formats/pcx_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/picture.h"
+#include "platform/little_endian.h"
 #include "tests/engine/codec_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -35,17 +36,17 @@ struct PCXFile {
 
     Bytes Build() const {
         Bytes out = {manufacturer, version, 1, bits};
-        PutWord(out, xmin);
-        PutWord(out, ymin);
-        PutWord(out, xmax);
-        PutWord(out, ymax);
-        PutWord(out, 72);
-        PutWord(out, 72);
+        AppendLittleEndian16(out, xmin);
+        AppendLittleEndian16(out, ymin);
+        AppendLittleEndian16(out, xmax);
+        AppendLittleEndian16(out, ymax);
+        AppendLittleEndian16(out, 72);
+        AppendLittleEndian16(out, 72);
         out.insert(out.end(), palette.begin(), palette.end());
         out.push_back(0);
         out.push_back(planes);
-        PutWord(out, bytesPerLine);
-        PutWord(out, 1);
+        AppendLittleEndian16(out, bytesPerLine);
+        AppendLittleEndian16(out, 1);
         out.resize(128, 0);
         Append(out, data);
         return out;

@@ -9,6 +9,7 @@
 #include "engine/pictures/formats/tga_image.h"
 #include "platform/exceptions.h"
 #include "platform/graphics/picture.h"
+#include "platform/little_endian.h"
 #include "tests/engine/codec_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,13 +37,13 @@ struct TGAFile {
 
     Bytes Build() const {
         Bytes out = {static_cast<uint8_t>(id.size()), colorMapType, imageType};
-        PutWord(out, cmapStart);
-        PutWord(out, cmapLength);
+        AppendLittleEndian16(out, cmapStart);
+        AppendLittleEndian16(out, cmapLength);
         out.push_back(cmapDepth);
-        PutWord(out, 0);
-        PutWord(out, 0);
-        PutWord(out, width);
-        PutWord(out, height);
+        AppendLittleEndian16(out, 0);
+        AppendLittleEndian16(out, 0);
+        AppendLittleEndian16(out, width);
+        AppendLittleEndian16(out, height);
         out.push_back(depth);
         out.push_back(descriptor);
         out.insert(out.end(), id.begin(), id.end());

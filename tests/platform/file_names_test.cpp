@@ -1,4 +1,5 @@
-// The full form of a file name and the one test for an existing file.
+// Joining and trimming names, the full form of a file name, the one test for an existing
+// file, and making a folder.
 #include "platform/file_names.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,6 +37,49 @@ TEST(IsExistingFile, OnlyRegularFilesAlsoThroughLinks) {
     for (const Case& c : cases) {
         EXPECT_EQ(IsExistingFile(c.name), c.exists) << c.name;
     }
+}
+
+TEST(FileNames, JoinedTrimmedAndTakenApartAsTheirCallersNeed) {
+    struct Case {
+        std::string got;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {JoinPath("/a", "b.htm"), "/a/b.htm"},
+        {JoinPath("/a/", "b.htm"), "/a/b.htm"},
+        {JoinPath("", "b.htm"), "b.htm"},
+        {JoinPath("/a", ""), "/a"},
+        {JoinPath("/a/", ""), "/a/"},
+        {WithTrailingSlash("/a"), "/a/"},
+        {WithTrailingSlash("/a/"), "/a/"},
+        {WithTrailingSlash(""), ""},
+        {WithoutTrailingSlash("/a//"), "/a"},
+        {WithoutTrailingSlash("/"), "/"},
+        {WithoutTrailingSlash("//"), "/"},
+        {WithoutTrailingSlash(""), ""},
+        {FolderPart("/a/b/Schau.vsq"), "/a/b/"},
+        {FolderPart("b/Schau.vsq"), "b/"},
+        {FolderPart("Schau.vsq"), ""},
+        {AbsoluteFolderOf("/a/b/Schau.vsq"), "/a/b/"},
+        {AbsoluteFolderOf("/Schau.vsq"), "/"},
+        {AbsoluteFolderOf("b/Schau.vsq"), ""},
+        {AbsoluteFolderOf(""), ""},
+        {WithForwardSlashes("Bilder\\Urlaub\\"), "Bilder/Urlaub/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got, c.expected);
+    }
+}
+
+TEST(MakeFolder, MakesEveryParentAndCountsAFolderThatIsThere) {
+    testing::TempDir dir;
+    EXPECT_TRUE(MakeFolder(dir.file("a/b/c")));
+    EXPECT_TRUE(fs::is_directory(dir.file("a/b/c")));
+    EXPECT_TRUE(MakeFolder(dir.file("a/b")));
+    const std::string file = dir.write("Datei", "x");
+    EXPECT_FALSE(MakeFolder(file));
+    EXPECT_FALSE(MakeFolder(file + "/unter"));
+    EXPECT_FALSE(MakeFolder(""));
 }
 
 TEST(ExpandFileName, AbsoluteAgainstTheCurrentFolderAndTidied) {

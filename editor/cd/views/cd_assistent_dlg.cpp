@@ -28,6 +28,7 @@
 #include "engine/views/jpeg_resource.h"
 #include "engine/views/named_control.h"
 #include "engine/views/text_runs_past.h"
+#include "engine/views/window_flags.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
@@ -177,9 +178,7 @@ private:
 
 TCDAssistentDlg::TCDAssistentDlg(MainWindowController& Main, CreateFolderPrompt CreateDir,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      main_(Main), createDir_(std::move(CreateDir)) {
+    : QDialog(parent, DialogWindowFlags), main_(Main), createDir_(std::move(CreateDir)) {
     setObjectName(QStringLiteral("CDAssistentDlg"));
     setWindowTitle(QStringLiteral("Zusammenstellungs-Assistent"));
     PageControl = new QStackedWidget(this);

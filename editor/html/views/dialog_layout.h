@@ -1,8 +1,6 @@
 #pragma once
 // What the gallery's dialogs share in laying out their controls.
 
-#include <Qt>
-
 #include <functional>
 
 #include "engine/views/named_control.h"
@@ -11,10 +9,6 @@ class QLineEdit;
 class QWidget;
 
 namespace vistrel {
-
-// A dialog with a title bar, system menu and close button (no help button: F1 is help).
-inline constexpr Qt::WindowFlags DialogWindowFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Help by control as the option dialogs have it (Shift+F1, then a click), without the
 // title bar's button; F1 opens the help of the control with the focus, else the context

@@ -45,6 +45,8 @@
 #include "engine/views/file_label.h"
 #include "engine/views/image_control.h"
 #include "engine/views/jpeg_resource.h"
+#include "engine/views/window_flags.h"
+#include "platform/graphics/bitmap_painter.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
@@ -64,10 +66,6 @@ constexpr int kSideWidth = 145;
 constexpr int kSideHeight = 239;
 
 using S = HTMLAssistentState;
-
-QColor ToQColor(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 QLabel* Label(const QString& text, QWidget* buddy = nullptr, const char* name = nullptr) {
     auto* label = new QLabel(text);

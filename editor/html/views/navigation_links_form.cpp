@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/html/views/dialog_layout.h"
+#include "engine/views/window_flags.h"
 #include "platform/qt/context_help.h"
 
 namespace vistrel {

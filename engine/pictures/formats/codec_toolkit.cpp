@@ -165,11 +165,6 @@ void FillBytes(uint8_t* dest, size_t count, uint8_t value) {
     std::memset(dest, value, count);
 }
 
-void PutWord(std::vector<uint8_t>& out, uint16_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
 void CheckPictureSize(uint32_t width, uint32_t height) {
     if (uint64_t{width} * height > TBitmap::MaxPixels) {
         throw EOutOfMemory("Das Bild ist zu groß.");

@@ -115,9 +115,6 @@ void AssignMonoPalette(TBitmap& bitmap);
 
 void FillBytes(uint8_t* dest, size_t count, uint8_t value);
 
-// Appends a 16-bit value, low byte first.
-void PutWord(std::vector<uint8_t>& out, uint16_t value);
-
 // Raises EOutOfMemory before a picture of this size is allocated beyond the bitmap limit.
 void CheckPictureSize(uint32_t width, uint32_t height);
 

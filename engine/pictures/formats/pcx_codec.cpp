@@ -7,6 +7,7 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/graphic.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
@@ -315,17 +316,17 @@ void PCXCodec::WritePCXHeader(std::vector<uint8_t>& out) const {
     out.push_back(Header.Version);
     out.push_back(Header.Encoding);
     out.push_back(Header.BitsPerPixel);
-    PutWord(out, Header.Xmin);
-    PutWord(out, Header.Ymin);
-    PutWord(out, Header.Xmax);
-    PutWord(out, Header.Ymax);
-    PutWord(out, Header.HDpi);
-    PutWord(out, Header.VDpi);
+    AppendLittleEndian16(out, Header.Xmin);
+    AppendLittleEndian16(out, Header.Ymin);
+    AppendLittleEndian16(out, Header.Xmax);
+    AppendLittleEndian16(out, Header.Ymax);
+    AppendLittleEndian16(out, Header.HDpi);
+    AppendLittleEndian16(out, Header.VDpi);
     WritePalette(16, out);
     out.push_back(Header.Reserved);
     out.push_back(Header.NPlanes);
-    PutWord(out, Header.BytesPerLine);
-    PutWord(out, Header.PaletteInfo);
+    AppendLittleEndian16(out, Header.BytesPerLine);
+    AppendLittleEndian16(out, Header.PaletteInfo);
     out.insert(out.end(), 58, 0);
 }
 

@@ -16,8 +16,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
-#include "platform/graphics/png_chunks.h"
-#include "platform/graphics/png_decode.h"
+#include "platform/graphics/png_check.h"
 #include "platform/replacement_file.h"
 
 namespace vistrel {
@@ -118,8 +117,7 @@ struct RowLayout {
 // skips only libpng's own frames.
 
 // Reads the header chunks and asks for the transforms that turn every kind of PNG into
-// 8-bit red, green, blue with an optional inverted alpha. A picture beyond the pixel limit,
-// or larger than the file's bytes can hold, is refused here, before any row is allocated.
+// 8-bit red, green, blue with an optional inverted alpha.
 bool ReadHeaderWithTransforms(png_structp png, png_infop info, ByteSource* source, RowLayout* out) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
@@ -136,11 +134,6 @@ bool ReadHeaderWithTransforms(png_structp png, png_infop info, ByteSource* sourc
     int bitDepth = 0;
     int colorType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
-    if (uint64_t{width} * uint64_t{height} > TBitmap::MaxPixels ||
-        !PNGDataCanHold(source->data.size(), width, height,
-                        bitDepth * png_get_channels(png, info))) {
-        return false;
-    }
 
     png_set_invert_alpha(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE && bitDepth <= 8) {
@@ -201,12 +194,11 @@ bool WriteAllRows(png_structp png, png_infop info, std::FILE* file, const RowLay
     return true;
 }
 
-// Decodes the file's bytes into the (empty) image; false when a chunk runs past the end of
-// the bytes, or the library or the result's layout fails.
+// Decodes the file's bytes into the (empty) image; false when the library or the result's
+// layout fails. The check both PNG readers make comes first: it raises for a picture beyond
+// the pixel limit or the bytes, or for a chunk past their end, before any row is allocated.
 bool Decode(std::span<const uint8_t> data, TPngImage& image) {
-    if (!PNGChunksFitData(data)) {
-        return false;
-    }
+    CheckPNGData(data, "Error Reading File!");
     PngReadStructs structs;
     if (structs.info == nullptr) {
         return false;

@@ -7,14 +7,11 @@
 #include "platform/exceptions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/graphic.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
 namespace {
-
-uint16_t WordAt(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
 
 // Image types 1 and 9 are colour-mapped, 2 and 10 true colour, 3 and 11 grey; from 9 on
 // the rows are run-length encoded.
@@ -96,7 +93,7 @@ bool TGACodec::ReadColorMap() {
         }
         PaletteColor& c = Table[index];
         if (entryBytes == 2) {
-            const uint16_t w = WordAt(e);
+            const uint16_t w = LittleEndian16(e);
             c.Red = static_cast<uint8_t>(((w >> 10) & 31) * 2);
             c.Green = static_cast<uint8_t>(((w >> 5) & 31) * 2);
             c.Blue = static_cast<uint8_t>((w & 31) * 2);
@@ -116,13 +113,13 @@ bool TGACodec::ReadTGAHeader() {
     Header.IDLength = h[0];
     Header.ColorMapType = h[1];
     Header.ImageType = h[2];
-    Header.CMapStart = WordAt(h + 3);
-    Header.CMapLength = WordAt(h + 5);
+    Header.CMapStart = LittleEndian16(h + 3);
+    Header.CMapLength = LittleEndian16(h + 5);
     Header.CMapDepth = h[7];
-    Header.XOrigin = WordAt(h + 8);
-    Header.YOrigin = WordAt(h + 10);
-    Header.Width = WordAt(h + 12);
-    Header.Height = WordAt(h + 14);
+    Header.XOrigin = LittleEndian16(h + 8);
+    Header.YOrigin = LittleEndian16(h + 10);
+    Header.Width = LittleEndian16(h + 12);
+    Header.Height = LittleEndian16(h + 14);
     Header.PixelDepth = h[16];
     Header.Descriptor = h[17];
 
@@ -157,7 +154,7 @@ void TGACodec::StoreUnit(const uint8_t* in, uint8_t* out) const {
             // Grey level and alpha: the grey level in all three components.
             std::memset(out, in[0], 3);
         } else {
-            const uint16_t w = WordAt(in);
+            const uint16_t w = LittleEndian16(in);
             out[0] = static_cast<uint8_t>((w & 31) << 3);
             out[1] = static_cast<uint8_t>(((w >> 5) & 31) << 3);
             out[2] = static_cast<uint8_t>(((w >> 10) & 31) << 3);
@@ -307,13 +304,13 @@ void TGACodec::WriteTGAHeader(std::vector<uint8_t>& out) const {
     out.push_back(Header.IDLength);
     out.push_back(Header.ColorMapType);
     out.push_back(Header.ImageType);
-    PutWord(out, Header.CMapStart);
-    PutWord(out, Header.CMapLength);
+    AppendLittleEndian16(out, Header.CMapStart);
+    AppendLittleEndian16(out, Header.CMapLength);
     out.push_back(Header.CMapDepth);
-    PutWord(out, Header.XOrigin);
-    PutWord(out, Header.YOrigin);
-    PutWord(out, Header.Width);
-    PutWord(out, Header.Height);
+    AppendLittleEndian16(out, Header.XOrigin);
+    AppendLittleEndian16(out, Header.YOrigin);
+    AppendLittleEndian16(out, Header.Width);
+    AppendLittleEndian16(out, Header.Height);
     out.push_back(Header.PixelDepth);
     out.push_back(Header.Descriptor);
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics/metafile/metafile_dc.h"
 #include "platform/graphics/metafile/metafile_dib.h"
 #include "platform/graphics/metafile/metafile_player.h"
+#include "platform/little_endian.h"
 #include "platform/text_encoding.h"
 
 namespace vistrel {
@@ -167,7 +168,7 @@ void ExtTextOut(MetafileDC& dc, const RecordReader& r, bool wide) {
         const auto bytes = r.Bytes(offString, 2 * size_t{count});
         std::u16string units;
         for (size_t i = 0; i < count; ++i) {
-            units.push_back(static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+            units.push_back(static_cast<char16_t>(LittleEndian16(bytes.data() + 2 * i)));
         }
         text = QString::fromStdU16String(units);
     } else {

@@ -8,6 +8,7 @@
 #include "platform/graphics/bitmap_painter.h"
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/metafile/metafile_format.h"
+#include "platform/little_endian.h"
 
 namespace vistrel {
 
@@ -70,16 +71,6 @@ DibLayout LayoutOf(std::span<const uint8_t> dib, bool paletteIndices) {
     return layout;
 }
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    PutU16(out, static_cast<uint16_t>(v));
-    PutU16(out, static_cast<uint16_t>(v >> 16));
-}
-
 } // namespace
 
 size_t DibInfoBytes(std::span<const uint8_t> dib, bool paletteIndices) {
@@ -139,9 +130,10 @@ std::vector<uint8_t> DibToBmpFile(std::span<const uint8_t> info, std::span<const
     file.reserve(static_cast<size_t>(total));
     file.push_back('B');
     file.push_back('M');
-    PutU32(file, static_cast<uint32_t>(total));
-    PutU32(file, 0);
-    PutU32(file, static_cast<uint32_t>(FileHeaderBytes + layout.HeaderBytes + table.size()));
+    AppendLittleEndian32(file, static_cast<uint32_t>(total));
+    AppendLittleEndian32(file, 0);
+    AppendLittleEndian32(
+        file, static_cast<uint32_t>(FileHeaderBytes + layout.HeaderBytes + table.size()));
     file.insert(file.end(), info.begin(),
                 info.begin() + static_cast<ptrdiff_t>(layout.HeaderBytes));
     file.insert(file.end(), table.begin(), table.end());

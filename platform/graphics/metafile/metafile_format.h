@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/little_endian.h"
+
 namespace vistrel {
 
 enum class MetafileKind { Wmf, Emf };
@@ -268,14 +270,12 @@ public:
     }
     uint16_t U16(size_t at) const {
         Need(at, 2);
-        return static_cast<uint16_t>(bytes_[at] | (bytes_[at + 1] << 8));
+        return LittleEndian16(bytes_.data() + at);
     }
     int16_t I16(size_t at) const { return static_cast<int16_t>(U16(at)); }
     uint32_t U32(size_t at) const {
         Need(at, 4);
-        return static_cast<uint32_t>(bytes_[at]) | (static_cast<uint32_t>(bytes_[at + 1]) << 8) |
-               (static_cast<uint32_t>(bytes_[at + 2]) << 16) |
-               (static_cast<uint32_t>(bytes_[at + 3]) << 24);
+        return LittleEndian32(bytes_.data() + at);
     }
     int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
     float F32(size_t at) const;
