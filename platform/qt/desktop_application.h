@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/font_config_preload.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
+#include "platform/work_ahead.h"
 
 namespace vistrel {
 
@@ -28,8 +28,11 @@ public:
     const std::vector<std::string>& Arguments() const { return arguments_; }
 
 private:
-    // First: the font configuration is read while the application connects to the display.
-    FontConfigPreload fontConfig_;
+    // First: the desktop's font configuration is read while the application connects to
+    // the display. Fontconfig keeps one configuration per process, so the first text laid
+    // out finds it read instead of parsing some dozens of files; should Qt ask first, both
+    // read it and fontconfig keeps one of the two.
+    WorkAhead fontConfig_;
     QApplication app_;
     QTranslator qtTexts_;
     QtMessageService messages_;
