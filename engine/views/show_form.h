@@ -16,6 +16,7 @@
 
 #include "engine/show/show_controller.h"
 #include "engine/show/show_view.h"
+#include "platform/qt/backing_store_pages.h"
 #include "platform/qt/qt_timer.h"
 
 class QColorDialog;
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
     std::unique_ptr<ShowController> controller_;
+    BackingStorePages backingStorePages_;
     QFontDialog* fontDialog_ = nullptr;   // a child of the window
     QColorDialog* colorDialog_ = nullptr; // a child of the window
 };
