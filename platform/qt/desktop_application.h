@@ -34,6 +34,13 @@ private:
     // read it and fontconfig keeps one of the two.
     WorkAhead fontConfig_;
     QApplication app_;
+    // Right after it (Qt's D-Bus wants the application object): the session bus is opened
+    // while the first window is made. Qt's accessibility bridge opens it on the main thread
+    // at the first widget that changes, and that thread waits for the handshake, and where
+    // no bus runs, for D-Bus's try at starting one in a child process (some 2 ms). Qt keeps
+    // one connection per process, so the bridge and the screen saver's inhibitor find it
+    // made, or its failure known.
+    WorkAhead sessionBus_;
     QTranslator qtTexts_;
     QtMessageService messages_;
     QtShellOpenService shell_;
