@@ -470,9 +470,10 @@ void TShowForm::SetCommentsText(const std::string& Text) {
 }
 
 void TShowForm::ShowDelayDialog(TVistrel& Show) {
-    if (SpeedChgForm != nullptr) {
-        SpeedChgForm->Execute(Show);
+    if (SpeedChgForm == nullptr) {
+        ownDelayDialog_ = std::make_unique<TSpeedChgForm>();
     }
+    SpeedChgForm->Execute(Show);
 }
 
 } // namespace vistrel
