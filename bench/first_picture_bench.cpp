@@ -7,6 +7,8 @@
 // the viewer's floor mode (start-up and the whole picture through the decoder, fitted to the
 // screen on the way, nothing held) shows what no program that reads the whole picture can
 // beat, and where that floor is above half of feh's time, the goal is at most 1.2 times it.
+// The viewer's empty mode (start-up and one full-screen window filled with one colour, no
+// picture) shows what any program on the toolkit spends before its first frame.
 //
 // "On the screen" means: points across the middle of the picture show the picture's own
 // colours. They are read with XGetImage about every millisecond, a few rows at a time (an
@@ -118,6 +120,19 @@ std::vector<Sample> ExpectedSamples(const TBitmap& picture, const Rectangle& sho
     }
     return samples;
 }
+
+// The same points, all of one colour.
+std::vector<Sample> SolidSamples(std::vector<Sample> samples, uint32_t rgb) {
+    for (Sample& s : samples) {
+        s.R = uint8_t(rgb >> 16);
+        s.G = uint8_t(rgb >> 8);
+        s.B = uint8_t(rgb);
+    }
+    return samples;
+}
+
+// The colour the viewer's empty mode fills its window with.
+constexpr uint32_t EmptyViewerColour = 0x336699;
 
 // One program that shows the picture: its command line and where the picture lands.
 struct Viewer {
@@ -238,6 +253,10 @@ void MeasurePicture(const BenchPicture& p, const std::string& display,
         {"Qt viewer", {{VISTREL_QT_VIEWER_PROGRAM, picture}, environment, onScreen}},
         {"floor (start-up and whole decoding)",
          {{VISTREL_QT_VIEWER_PROGRAM, "--floor", picture}, environment, onScreen}},
+        {"empty Qt window (start-up and one full-screen fill)",
+         {{VISTREL_QT_VIEWER_PROGRAM, "--empty"},
+          environment,
+          SolidSamples(onScreen, EmptyViewerColour)}},
     };
     const char* label = p.Label;
     if (ours.Samples.empty() || onScreen.empty()) {

@@ -33,7 +33,6 @@ int RunPlayer(const std::vector<std::string>& arguments, PlayerWindows& windows)
     if (ShowsStartLogo(LogoPause)) {
         windows.ShowStartLogo();
     }
-    windows.CreateDelayDialog();
     if (!windows.PlayFile(start.FileName)) {
         return PlayerExitNoShow;
     }

@@ -21,7 +21,6 @@ public:
     // The info picture in the logo window, modally, until LogoPause has passed or a key or
     // click closes it.
     virtual void ShowStartLogo() = 0;
-    virtual void CreateDelayDialog() = 0;
     // Gives the window an empty document, then loads the file into a document of its own
     // and starts the show; a file that does not load closes the window. True when the show
     // started.

@@ -3,9 +3,11 @@
 // with one drawImage, centred on black, in a full-screen window. With --floor it fits the
 // picture to the screen while decoding, taking the nearest pixel: what start-up and
 // decoding the whole picture cost at the least, for a picture whose decoding outweighs
-// everything else.
+// everything else. With --empty it reads no picture and fills the window with one colour
+// (EmptyColour): what a Qt program's start-up and its first full-screen frame cost alone.
 //
 //     vistrel-qt-viewer [--floor] PICTURE.jpg
+//     vistrel-qt-viewer --empty
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -20,6 +22,8 @@
 #include <jpeglib.h>
 
 namespace {
+
+constexpr QRgb EmptyColour = 0xFF336699; // the bench watches for it
 
 // The file is read whole and decoded from memory into the window's pixel format. Given a
 // size, the picture is fitted into it while it is decoded, a row at a time, each pixel the
@@ -70,6 +74,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        if (picture_.isNull()) {
+            p.fillRect(rect(), QColor::fromRgb(EmptyColour));
+            return;
+        }
         p.fillRect(rect(), Qt::black);
         if (scaled_.size() != picture_.size().scaled(size(), Qt::KeepAspectRatio)) {
             scaled_ = picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -87,12 +95,13 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool floor = argc == 3 && std::strcmp(argv[1], "--floor") == 0;
+    const bool empty = argc == 2 && std::strcmp(argv[1], "--empty") == 0;
     if (argc != 2 && !floor) {
-        std::fprintf(stderr, "usage: vistrel-qt-viewer [--floor] PICTURE.jpg\n");
+        std::fprintf(stderr, "usage: vistrel-qt-viewer [--floor] PICTURE.jpg | --empty\n");
         return 2;
     }
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    Viewer viewer(Decode(argv[argc - 1], floor ? screen : QSize()));
+    Viewer viewer(empty ? QImage() : Decode(argv[argc - 1], floor ? screen : QSize()));
     // The screen's size at once: an X server without a window manager does not make a
     // window full screen.
     viewer.setGeometry(QRect(QPoint(0, 0), screen));

@@ -265,6 +265,8 @@ void TShowForm::keyReleaseEvent(QKeyEvent* event) {
 
 void TShowForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Before the window is mapped: its first picture is prepared meanwhile.
+    backingStorePages_.Prepare(*this);
     controller_->FormShow();
     // Once the window is on its way to the screen (also after each change of its flags).
     QMetaObject::invokeMethod(
@@ -468,9 +470,10 @@ void TShowForm::SetCommentsText(const std::string& Text) {
 }
 
 void TShowForm::ShowDelayDialog(TVistrel& Show) {
-    if (SpeedChgForm != nullptr) {
-        SpeedChgForm->Execute(Show);
+    if (SpeedChgForm == nullptr) {
+        ownDelayDialog_ = std::make_unique<TSpeedChgForm>();
     }
+    SpeedChgForm->Execute(Show);
 }
 
 } // namespace vistrel

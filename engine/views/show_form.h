@@ -16,6 +16,7 @@
 
 #include "engine/show/show_controller.h"
 #include "engine/show/show_view.h"
+#include "platform/qt/backing_store_pages.h"
 #include "platform/qt/qt_timer.h"
 
 class QColorDialog;
@@ -32,6 +33,7 @@ class MusicPlayer;
 class ScreenSaverInhibitor;
 class ShowPictureLoader;
 class TFileLabel;
+class TSpeedChgForm;
 class TVistrel;
 
 class TShowForm final : public QWidget, private ShowView {
@@ -124,6 +126,10 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
     std::unique_ptr<ShowController> controller_;
+    BackingStorePages backingStorePages_;
+    // Made at the first use where the window's creator made none (the player): the first
+    // picture does not wait for it.
+    std::unique_ptr<TSpeedChgForm> ownDelayDialog_;
     QFontDialog* fontDialog_ = nullptr;   // a child of the window
     QColorDialog* colorDialog_ = nullptr; // a child of the window
 };

@@ -1,6 +1,9 @@
 #include "platform/qt/desktop_application.h"
 
+#include <QDBusConnection>
 #include <QLibraryInfo>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/message_service.h"
 #include "platform/program_folder.h"
@@ -8,7 +11,8 @@
 namespace vistrel {
 
 DesktopApplication::DesktopApplication(int& argc, char** argv, const std::string& Title)
-    : app_(argc, argv), shell_(ProgramFolder()),
+    : fontConfig_([] { FcInit(); }), app_(argc, argv),
+      sessionBus_([] { QDBusConnection::sessionBus(); }), shell_(ProgramFolder()),
       arguments_(argv + (argc > 0 ? 1 : 0), argv + argc) {
     // A program ends when its own main window is gone, not when a logo or dialog closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/font_config_preload.h"
 #include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_shell_open.h"
+#include "platform/work_ahead.h"
 
 namespace vistrel {
 
@@ -28,9 +28,19 @@ public:
     const std::vector<std::string>& Arguments() const { return arguments_; }
 
 private:
-    // First: the font configuration is read while the application connects to the display.
-    FontConfigPreload fontConfig_;
+    // First: the desktop's font configuration is read while the application connects to
+    // the display. Fontconfig keeps one configuration per process, so the first text laid
+    // out finds it read instead of parsing some dozens of files; should Qt ask first, both
+    // read it and fontconfig keeps one of the two.
+    WorkAhead fontConfig_;
     QApplication app_;
+    // Right after it (Qt's D-Bus wants the application object): the session bus is opened
+    // while the first window is made. Qt's accessibility bridge opens it on the main thread
+    // at the first widget that changes, and that thread waits for the handshake, and where
+    // no bus runs, for D-Bus's try at starting one in a child process (some 2 ms). Qt keeps
+    // one connection per process, so the bridge and the screen saver's inhibitor find it
+    // made, or its failure known.
+    WorkAhead sessionBus_;
     QTranslator qtTexts_;
     QtMessageService messages_;
     QtShellOpenService shell_;

@@ -5,7 +5,6 @@
 #include "engine/document/document.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
-#include "engine/views/speed_chg_form.h"
 #include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap.h"
 #include "player/player_show.h"
@@ -59,10 +58,6 @@ void QtPlayerWindows::ShowStartLogo() {
     auto* logo = new TLogoForm();
     TPlayerAboutForm about;
     logo->ShowLogo(about.AboutImage->Picture.Bitmap());
-}
-
-void QtPlayerWindows::CreateDelayDialog() {
-    delayDialog_ = std::make_unique<TSpeedChgForm>();
 }
 
 bool QtPlayerWindows::PlayFile(const std::string& FileName) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's windows for its start-up: the presentation window with the player's own
-// commands, the start logo, the delay dialog and the message loop.
+// commands, the start logo and the message loop; the window makes its delay dialog when
+// it is first asked for.
 
 #include <QPointer>
 
@@ -15,7 +16,6 @@
 namespace vistrel {
 
 class PlayerShow;
-class TSpeedChgForm;
 class TVistrel;
 
 class QtPlayerWindows final : public PlayerWindows {
@@ -30,7 +30,6 @@ public:
     std::string ChooseShowFile() override;
     void CreateShowWindow() override;
     void ShowStartLogo() override;
-    void CreateDelayDialog() override;
     bool PlayFile(const std::string& FileName) override;
     // Runs until the presentation window is destroyed; the exit code says whether a show
     // chosen after exit failed to load.
@@ -47,7 +46,6 @@ private:
 
     TShowForm::Services services_;
     std::unique_ptr<TVistrel> emptyShow_;
-    std::unique_ptr<TSpeedChgForm> delayDialog_;
     std::unique_ptr<PlayerShow> commands_;
     QPointer<TShowForm> form_;
 };

@@ -30,7 +30,6 @@ public:
         logoPauseAtWindow = LogoPause;
     }
     void ShowStartLogo() override { calls.push_back("logo"); }
-    void CreateDelayDialog() override { calls.push_back("delay"); }
     bool PlayFile(const std::string& FileName) override {
         calls.push_back("play " + FileName);
         return loads;
@@ -88,8 +87,7 @@ TEST_F(PlayerRunTest, ASettledShowRunsTheWindowsInOrderAndEndsWithTheLoop) {
     windows.chosen = show;
     windows.loopResult = 7;
     EXPECT_EQ(RunPlayer({}, windows), 7);
-    const std::vector<std::string> expected = {"dialog", "window",       "logo",
-                                               "delay",  "play " + show, "loop"};
+    const std::vector<std::string> expected = {"dialog", "window", "logo", "play " + show, "loop"};
     EXPECT_EQ(windows.calls, expected);
 }
 
@@ -97,7 +95,7 @@ TEST_F(PlayerRunTest, AShowThatDoesNotLoadEndsWithCode1WithoutALoop) {
     windows.loads = false;
     WriteSettings("LogoPause=0\n");
     EXPECT_EQ(RunPlayer({show}, windows), PlayerExitNoShow);
-    const std::vector<std::string> expected = {"window", "delay", "play " + show};
+    const std::vector<std::string> expected = {"window", "play " + show};
     EXPECT_EQ(windows.calls, expected);
 }
 

@@ -1,9 +1,10 @@
 // The player's windows offscreen: the info window, the open dialog's set-up, the start
-// logo, the info command from the show and the message loop's end.
+// logo, the info and delay commands from the show and the message loop's end.
 #include "player/views/player_about_form.h"
 
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "engine/document/document.h"
 #include "engine/settings/settings.h"
 #include "engine/views/image_control.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/scroll_label.h"
+#include "engine/views/speed_chg_form.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "player/demo/picture_files.h"
@@ -180,7 +183,6 @@ TEST_F(PlayerWindowsTest, TheStartLogoShowsTheInfoPictureAndClosesAfterTheLogoPa
 TEST_F(PlayerWindowsTest, KeyIShowsThePlayersInfoWindowModallyOverTheShow) {
     QtPlayerWindows windows(Fakes());
     windows.CreateShowWindow();
-    windows.CreateDelayDialog();
     ASSERT_TRUE(windows.PlayFile(dir.file("Schau.vsq")));
     bool modal = false;
     WhenModal([&] {
@@ -192,6 +194,28 @@ TEST_F(PlayerWindowsTest, KeyIShowsThePlayersInfoWindowModallyOverTheShow) {
     windows.ShowWindow()->Controller().FormKeyPress('I');
     EXPECT_TRUE(modal);
     EXPECT_EQ(PlayerAboutForm, nullptr);
+}
+
+TEST_F(PlayerWindowsTest, KeyPOpensTheDelayDialogMadeWhenFirstAskedFor) {
+    QtPlayerWindows windows(Fakes());
+    windows.CreateShowWindow();
+    ASSERT_TRUE(windows.PlayFile(dir.file("Schau.vsq")));
+    EXPECT_EQ(SpeedChgForm, nullptr); // not made before the first picture
+    std::vector<TSpeedChgForm*> shown;
+    for (int press = 0; press < 2; ++press) {
+        WhenModal([&] {
+            shown.push_back(SpeedChgForm);
+            if (SpeedChgForm != nullptr) {
+                EXPECT_TRUE(SpeedChgForm->isModal());
+                EXPECT_EQ(SpeedChgForm->PauseEdit->value(), 100000);
+                SpeedChgForm->CancelBtn->click();
+            }
+        });
+        windows.ShowWindow()->Controller().FormKeyPress('P');
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[1], shown[0]); // made once, then used again
 }
 
 TEST_F(PlayerWindowsTest, TheMessageLoopEndsWhenTheWindowIsGone) {
