@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/document/document.h"
+#include "engine/document/load_messages.h"
 #include "engine/pictures/picture_file_names.h"
 #include "engine/pictures/picture_loader.h"
 #include "engine/settings/program_settings_store.h"
@@ -133,7 +134,7 @@ bool ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen)
         return false;
     }
     TVistrel show;
-    if (!show.LoadFromFile(ShowFileName)) {
+    if (!LoadShowDocument(show, ShowFileName)) {
         return false;
     }
     show.SetRandomOrder(true);

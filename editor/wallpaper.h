@@ -42,7 +42,7 @@ bool SetPictureAsWallpaper(const TPicInfoObject& Picture, const std::string& Sho
 
 // The wallpaper road: loads the program settings and the show, and tries its shown pictures
 // in a fresh random order until one is the wallpaper. True when one is; a missing show file
-// is told in a message; exceptions of reading the show pass to the caller.
+// is told in a message, a show that does not load as every road tells it (LoadShowDocument).
 bool ChangeWallpaperFromShow(const std::string& ShowFileName, ScreenSize Screen);
 
 // "Die Datei "<name>" wurde nicht gefunden!" and a blank line, then "Das Hintergrundbild kann

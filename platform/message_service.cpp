@@ -31,12 +31,12 @@ public:
 
 MessageService* installed = nullptr;
 
-} // namespace
-
 MessageService& Messages() {
     static StandardErrorMessages fallback;
     return installed ? *installed : fallback;
 }
+
+} // namespace
 
 void SetMessageService(MessageService* service) {
     installed = service;
@@ -82,7 +82,11 @@ void ShowErrorBox(const std::string& text) {
 }
 
 void ShowExceptionBox(const std::exception& e) {
-    ShowErrorBox(dynamic_cast<const std::bad_alloc*>(&e) ? EOutOfMemory().Message : e.what());
+    ShowErrorBox(ExceptionMessage(e));
+}
+
+std::string ExceptionMessage(const std::exception& e) {
+    return dynamic_cast<const std::bad_alloc*>(&e) ? EOutOfMemory().Message : e.what();
 }
 
 } // namespace vistrel

@@ -56,10 +56,8 @@ public:
     virtual int Show(const MessageRequest& request) = 0;
 };
 
-// The service in use; without one installed, messages go to standard error and the
-// first offered button of OK, Yes, Cancel, No is taken.
-MessageService& Messages();
-// Installs a service (not owned); nullptr returns to the standard-error fallback.
+// Installs the service in use (not owned); without one (nullptr), messages go to standard
+// error and the first offered button of OK, Yes, Cancel, No is taken.
 void SetMessageService(MessageService* service);
 
 // The application's title, the caption of plain messages.
@@ -72,8 +70,9 @@ int MessageBox(const std::string& text, const std::string& caption, TMsgDlgType 
 
 // An error box with the application's title and an OK button.
 void ShowErrorBox(const std::string& text);
-// The message of an exception that reached a command in an error box; std::bad_alloc
-// says the memory ran out.
+// The message of an exception that reached a command in an error box.
 void ShowExceptionBox(const std::exception& e);
+// That box's text: the exception's message; std::bad_alloc says the memory ran out.
+std::string ExceptionMessage(const std::exception& e);
 
 } // namespace vistrel

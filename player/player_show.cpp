@@ -1,6 +1,7 @@
 #include "player/player_show.h"
 
 #include "engine/document/document.h"
+#include "engine/document/load_messages.h"
 #include "engine/settings/settings.h"
 #include "engine/show/show_controller.h"
 #include "platform/file_names.h"

@@ -9,39 +9,15 @@
 #include "editor/option_values.h"
 #include "editor/tips.h"
 #include "engine/document/document.h"
+#include "engine/document/load_messages.h"
 #include "engine/maker_site.h"
 #include "engine/pictures/picture_file_names.h"
 #include "engine/settings/settings.h"
-#include "engine/show/show_controller.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/shell_open.h"
 
 namespace vistrel {
-
-namespace {
-
-// Counts the boxes shown while it lives and passes each on, to tell a load that failed
-// with a message from one that failed silently.
-class CountingMessages final : public MessageService {
-public:
-    CountingMessages() : inner_(Messages()) { SetMessageService(this); }
-    ~CountingMessages() override { SetMessageService(&inner_); }
-    CountingMessages(const CountingMessages&) = delete;
-    CountingMessages& operator=(const CountingMessages&) = delete;
-
-    int Show(const MessageRequest& request) override {
-        ++shown;
-        return inner_.Show(request);
-    }
-
-    int shown = 0;
-
-private:
-    MessageService& inner_;
-};
-
-} // namespace
 
 std::string MainWindowCaption(const std::string& ShowFileName) {
     return "Vistrel [" + ExtractNamePart(ShowFileName) + "]";
@@ -168,17 +144,11 @@ void MainWindowController::OpenVistrelClick() {
 
 bool MainWindowController::OpenShow(const std::string& Name) {
     auto loaded = std::make_unique<TVistrel>();
-    bool ok = false;
-    int boxes = 0;
-    {
-        CountingMessages counting;
-        ok = LoadShowDocument(*loaded, Name);
-        boxes = counting.shown;
-    }
-    if (!ok) {
-        // A container of another type (a preset) is refused without a word.
-        if (boxes == 0) {
-            MessageDlg(NotAVistrelFileText(Name), TMsgDlgType::mtError, mbOK, 0);
+    const VistrelLoadResult result = LoadShowDocument(*loaded, Name);
+    if (!result) {
+        // The loader refuses a container of another type (a preset) without a word.
+        if (result.Outcome == VistrelLoadOutcome::OtherFileType) {
+            ReportLoadResult({VistrelLoadOutcome::NotAVistrelFile}, Name);
         }
         return false;
     }

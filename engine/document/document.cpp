@@ -399,18 +399,14 @@ void TVistrel::ReadChunks(c_qvfile& File) {
     });
 }
 
-std::string NotAVistrelFileText(const std::string& FileName) {
-    return "Die Datei " + Quoted(FileName) + " ist keine Velm-Software Vistrel-Datei!";
-}
-
-bool TVistrel::LoadFromFile(const std::string& FileName) {
+VistrelLoadResult TVistrel::LoadFromFile(const std::string& FileName) {
     const std::string& name = FileName; // may be this->FileName: assigned only from itself
-    bool result = true;
+    VistrelLoadOutcome result = VistrelLoadOutcome::Loaded;
     Clear();
     try {
         c_qvfile file(name, c_qvfile::ModeRead);
         if (file.Header.FileType != VistrelFileType) {
-            result = false;
+            result = VistrelLoadOutcome::OtherFileType;
         } else {
             this->FileName = name;
             Clear();
@@ -425,29 +421,24 @@ bool TVistrel::LoadFromFile(const std::string& FileName) {
         UseBlendings = true;
         return LoadOldFormat(name);
     } catch (...) {
-        ShowMessage("Fehler beim Laden der Datei " + Quoted(name) + ".");
-        return false;
+        return {VistrelLoadOutcome::LoadError};
     }
-    return result;
+    return {result};
 }
 
-bool TVistrel::LoadOldFormat(const std::string& FileName) {
-    const std::string& name = FileName;
+VistrelLoadResult TVistrel::LoadOldFormat(const std::string& FileName) {
     try {
-        return ReadOldFormat(name);
+        return {ReadOldFormat(FileName)};
     } catch (const EInOutError&) {
         throw;
     } catch (...) {
-        ShowMessage("Fehler beim Laden der Datei " + Quoted(name) + ".");
-        return false;
+        return {VistrelLoadOutcome::LoadError};
     }
 }
 
-bool TVistrel::ReadOldFormat(const std::string& FileName) {
+VistrelLoadOutcome TVistrel::ReadOldFormat(const std::string& FileName) {
     if (!BinaryFile::Exists(FileName)) {
-        MessageDlg("Die Datei " + Quoted(FileName) + " wurde nicht gefunden.", TMsgDlgType::mtError,
-                   mbOK, 0);
-        return false;
+        return VistrelLoadOutcome::NotFound;
     }
     this->FileName = FileName;
     Clear();
@@ -456,14 +447,10 @@ bool TVistrel::ReadOldFormat(const std::string& FileName) {
     uint8_t head[6];
     file.Read(head, sizeof head);
     if (std::memcmp(head, "VLVT", 4) != 0) {
-        MessageDlg(NotAVistrelFileText(FileName), TMsgDlgType::mtError, mbOK, 0);
-        return false;
+        return VistrelLoadOutcome::NotAVistrelFile;
     }
     if ((head[4] | (head[5] << 8)) != 0x0102) {
-        MessageDlg("Die Datei " + Quoted(FileName) +
-                       " ist eine Velm-Software Vistrel-Datei, hat aber eine falsche Version!",
-                   TMsgDlgType::mtError, mbOK, 0);
-        return false;
+        return VistrelLoadOutcome::WrongVersion;
     }
     OldFormatReader in(file);
     Pause = in.Integer();
@@ -478,7 +465,7 @@ bool TVistrel::ReadOldFormat(const std::string& FileName) {
     for (int32_t k = 0; k < count; ++k) {
         SetPictureDeferred(k, ReadPictureRecord(in));
     }
-    return true;
+    return VistrelLoadOutcome::Loaded;
 }
 
 } // namespace vistrel

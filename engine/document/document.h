@@ -10,6 +10,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vistrel {
@@ -36,6 +37,30 @@ public:
 // A comparison for TVistrel::Sort: negative, zero or positive. It must order consistently
 // (the four Compare methods do).
 using TPicCompare = int (*)(const TPicInfoObject& A, const TPicInfoObject& B);
+
+// What loading a show file ended in. The loader tells nobody; its callers word it
+// (ReportLoadResult).
+enum class VistrelLoadOutcome {
+    Loaded,          // the document holds the file's content
+    OtherFileType,   // a container of another file type (an HTML preset)
+    NotFound,        // the file does not exist
+    NotAVistrelFile, // neither a container the reader understands nor an older-format file
+    WrongVersion,    // an older-format file of another version
+    LoadError,       // the container failed otherwise (a failed positioning, lack of memory)
+    ReadError,       // an exception left the loader (see LoadShowDocument)
+};
+
+// True only for a loaded file.
+struct VistrelLoadResult {
+    VistrelLoadResult(VistrelLoadOutcome outcome = VistrelLoadOutcome::Loaded,
+                      std::string errorText = {})
+        : Outcome(outcome), ErrorText(std::move(errorText)) {}
+
+    VistrelLoadOutcome Outcome;
+    std::string ErrorText; // ReadError: the exception's message
+
+    explicit operator bool() const { return Outcome == VistrelLoadOutcome::Loaded; }
+};
 
 constexpr uint32_t VistrelFileType = 0x501;
 constexpr uint32_t VistrelFileVersion = 0x00000100;
@@ -92,15 +117,14 @@ public:
     // or replaced with LinkAtName::Replace (a copy written into a folder the user chose).
     bool SaveToFile(const std::string& FileName, LinkAtName Links = LinkAtName::Follow);
 
-    // Loads a .vsq file, else an older-format file; true when the document now holds the
-    // file's content. Messages tell the user of a missing, foreign or damaged file (a
-    // container of another file type returns false silently).
+    // Loads a .vsq file, else an older-format file, and says what happened; it shows no
+    // message (a window's road words the result: ReportLoadResult, LoadShowDocument).
     // Raises EInOutError, and only that, when the file is taken for an older-format file
     // and cannot be read: shorter than 6 bytes, unreadable, or truncated. The document then
     // holds FileName and the pictures read so far. Callers catch EInOutError.
-    bool LoadFromFile(const std::string& FileName);
+    VistrelLoadResult LoadFromFile(const std::string& FileName);
     // Loads an older-format file; raises EInOutError as LoadFromFile says.
-    bool LoadOldFormat(const std::string& FileName);
+    VistrelLoadResult LoadOldFormat(const std::string& FileName);
 
     bool RandomOrder;
     int32_t Position = -1;
@@ -126,15 +150,12 @@ private:
     void SetPictureDeferred(int32_t Index, const TPicInfoObject& Picture);
     void FlushPendingOrder() noexcept;
     void ReadChunks(c_qvfile& File);
-    bool ReadOldFormat(const std::string& FileName);
+    VistrelLoadOutcome ReadOldFormat(const std::string& FileName);
 
     std::vector<int32_t> Order;
     std::deque<TPicInfoObject> Items; // stays in place when the document grows
     size_t IdentityLength = 0;        // Order[0 .. IdentityLength) is known to be the identity
     PendingOrder Pending = PendingOrder::None;
 };
-
-// "Die Datei "<name>" ist keine Velm-Software Vistrel-Datei!"
-std::string NotAVistrelFileText(const std::string& FileName);
 
 } // namespace vistrel

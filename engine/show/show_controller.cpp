@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/document/document.h"
+#include "engine/document/load_messages.h"
 #include "engine/pictures/picture_file_names.h"
 #include "engine/pictures/picture_loader.h"
 #include "engine/settings/settings.h"
@@ -112,15 +113,6 @@ void ShowController::FreeShow() {
 void ShowController::SetRunning(bool running) {
     running_ = running;
     view_.SetStartPauseButtons(!running, running);
-}
-
-bool LoadShowDocument(TVistrel& Document, const std::string& FileName) {
-    try {
-        return Document.LoadFromFile(FileName);
-    } catch (const std::exception& e) {
-        ShowExceptionBox(e);
-    }
-    return false;
 }
 
 bool ShowController::PlayFile(const std::string& FileName) {

@@ -30,10 +30,6 @@ class TPicture;
 class TTimer;
 class TVistrel;
 
-// Loads a show file into Document (which reports its own errors); an exception that leaves
-// the loader is shown in an error box. True when the document holds the file.
-bool LoadShowDocument(TVistrel& Document, const std::string& FileName);
-
 // The virtual keys the show answers.
 enum : uint16_t { VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_RIGHT = 39 };
 
@@ -50,8 +46,8 @@ public:
     ShowController& operator=(const ShowController&) = delete;
 
     // Loads the file into a new document of the controller's own and starts it running;
-    // a file that does not load (the loader's message, or an error box for an exception)
-    // closes the window. True when the show started.
+    // a file that does not load closes the window after its message (LoadShowDocument).
+    // True when the show started.
     bool PlayFile(const std::string& FileName);
     // Starts a show with Document (borrowed). The document held before is freed when it
     // is a different one: whoever hands a document over hands that duty over with it.

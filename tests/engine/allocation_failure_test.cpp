@@ -2,6 +2,7 @@
 // exception may escape; the load either completes or ends with the load error message.
 #include "engine/document/document.h"
 
+#include "engine/document/load_messages.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/byte_writer.h"
 #include "tests/support/recording_messages.h"
@@ -45,7 +46,9 @@ void LoadWithEveryAllocationFailing(const std::string& name, int32_t count) {
         bool result = false;
         allocationsUntilFailure = k;
         try {
-            result = document.LoadFromFile(name);
+            const VistrelLoadResult loaded = document.LoadFromFile(name);
+            ReportLoadResult(loaded, name);
+            result = static_cast<bool>(loaded);
         } catch (...) {
             allocationsUntilFailure = 0;
             FAIL() << "an exception escaped at allocation " << k;

@@ -1,5 +1,6 @@
 #include "engine/document/document.h"
 
+#include "engine/document/load_messages.h"
 #include "engine/document/qvfile.h"
 #include "engine/settings/settings.h"
 #include "platform/exceptions.h"
@@ -317,7 +318,9 @@ TEST_F(Document, LoaderRoutesEveryKindOfFile) {
         bool result = false;
         bool inOutError = false;
         try {
-            result = d.LoadFromFile(name);
+            const VistrelLoadResult loaded = d.LoadFromFile(name);
+            ReportLoadResult(loaded, name);
+            result = static_cast<bool>(loaded);
         } catch (const EInOutError&) {
             inOutError = true;
         }
@@ -347,6 +350,58 @@ TEST_F(Document, LoaderRoutesEveryKindOfFile) {
         }
         std::filesystem::remove(name);
     }
+}
+
+TEST_F(Document, EveryRoadTellsWhatALoadEndedInByOneBoxOrNone) {
+    using enum VistrelLoadOutcome;
+    std::string readErrorText;
+    try {
+        TVistrel probe;
+        probe.LoadFromFile(dir.write("kurz.vsq", "QVS"));
+    } catch (const EInOutError& e) {
+        readErrorText = e.Message;
+    }
+    ASSERT_FALSE(readErrorText.empty());
+    struct Case {
+        std::string name;
+        VistrelLoadOutcome outcome;
+        MessageRequest::Kind kind; // of the one box, when there is one
+        std::string firstWords;    // empty: no box
+    };
+    const Case cases[] = {
+        {dir.write("gut.vsq", OldFormatFile(0x0102, 1)), Loaded, {}, ""},
+        {dir.write("Vorgabe.HTMLPreset", ContainerFile(0x401, {{1, "x"}})), OtherFileType, {}, ""},
+        {dir.file("fehlt.vsq"), NotFound, MessageRequest::Kind::MessageDlg, "Die Datei"},
+        {dir.write("bild.vsq", "GIF89a, not a show"), NotAVistrelFile,
+         MessageRequest::Kind::MessageDlg, "Die Datei"},
+        {dir.write("neu.vsq", OldFormatFile(0x0103, 1)), WrongVersion,
+         MessageRequest::Kind::MessageDlg, "Die Datei"},
+        {dir.file("kurz.vsq"), ReadError, MessageRequest::Kind::MessageBox, readErrorText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        TVistrel d;
+        const VistrelLoadResult result = LoadShowDocument(d, c.name);
+        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(static_cast<bool>(result), c.outcome == Loaded);
+        if (c.firstWords.empty()) {
+            EXPECT_TRUE(messages.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].kind, c.kind);
+        EXPECT_EQ(messages.shown[0].text.rfind(c.firstWords, 0), 0u) << messages.shown[0].text;
+        EXPECT_EQ(messages.shown[0].type, TMsgDlgType::mtError);
+        EXPECT_EQ(messages.shown[0].buttons, mbOK);
+    }
+
+    // A load error is a plain message.
+    messages.shown.clear();
+    ReportLoadResult({LoadError}, "a.vsq");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageRequest::Kind::ShowMessage);
+    EXPECT_EQ(messages.shown[0].text, "Fehler beim Laden der Datei \"a.vsq\".");
 }
 
 TEST_F(Document, OldFormatFillsItsFieldsAndTheMissingOnesFromTheFallback) {
@@ -443,7 +498,7 @@ TEST_F(Document, ALoadThatFailsHalfWayHasDrawnAsTheStepwiseLoadWould) {
 
     RandSeed = 5;
     TVistrel d;
-    EXPECT_FALSE(d.LoadFromFile(name));
+    EXPECT_FALSE(LoadShowDocument(d, name));
     EXPECT_EQ(RandSeed, expectedSeed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("keine Velm-Software Vistrel-Datei"), std::string::npos);
