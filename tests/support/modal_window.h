@@ -3,6 +3,7 @@
 // not close by itself, fails its test instead of hanging it.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,15 @@
 #include <utility>
 
 namespace vistrel::testing {
+
+// Makes the window active and waits until keys go to it: after a modal window closed, the
+// window can count as active while Qt still sends keys, and with them shortcuts, to the
+// window that closed.
+inline bool ActivateForKeys(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window) &&
+           QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+}
 
 // Runs act once the window shows (call it before the window's event loop starts). A window
 // that does not show is a failure and is closed.

@@ -46,6 +46,7 @@
 namespace vistrel {
 namespace {
 
+using testing::ActivateForKeys;
 using testing::WhenModalOf;
 
 using OpenNothing = testing::FakeShowFileDialogs;
@@ -79,8 +80,7 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return tip; }, 30000));
         EXPECT_EQ(logoWidth, 120);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(ActivateForKeys(*form));
     }
 
     void OpenShow() {
@@ -254,8 +254,7 @@ TEST_F(MainWindowItems, TheSelectedPictureGoesFullSizeAndToThePrintWindow) {
         print.Button1->click();
     });
     // The PDF printer of a machine without CUPS printers, or the system's default.
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(ActivateForKeys(*form));
     QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(title, "VelmPrint");
     EXPECT_TRUE(messages.shown.empty());
