@@ -4,20 +4,20 @@
 // the main window's list and show inside their start button's click, and the window
 // closes after their summary. A request to close while an action runs waits for its end.
 
-#include <QDialog>
-
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "editor/cd/views/file_animate.h"
 #include "editor/cd/wizard_pages.h"
+#include "editor/views/wizard_frame.h"
 
-class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
+class QVBoxLayout;
 
 namespace vistrel {
 
@@ -26,8 +26,6 @@ class TBlinkLabel;
 class TBorderLabel;
 class TDirectoryListBox;
 class TDriveComboBox;
-class TFileAnimate;
-class TImage;
 struct ActionProgress;
 
 // The create-folder dialog: asks for a folder relative to Base or absolute and makes it;
@@ -35,7 +33,7 @@ struct ActionProgress;
 using CreateFolderPrompt =
     std::function<std::optional<std::string>(QWidget* Parent, const std::string& Base)>;
 
-class TCDAssistentDlg final : public QDialog {
+class TCDAssistentDlg final : public TWizardFrame {
 public:
     // Main must outlive the window; without CreateDir the new-folder buttons do nothing.
     TCDAssistentDlg(MainWindowController& Main, CreateFolderPrompt CreateDir,
@@ -44,11 +42,6 @@ public:
 
     // An action is running.
     bool Working() const { return working_; }
-
-    QStackedWidget* PageControl = nullptr;
-    QPushButton* BackBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* NextBtn = nullptr;
 
     QPushButton* BackToPicListBtn = nullptr;
     QRadioButton* CDBurnCheck = nullptr;
@@ -87,9 +80,22 @@ protected:
     void reject() override;
 
 private:
-    // The pages, their columns filling a window of the width; the width their texts need.
-    int BuildPages(int Width);
-    void BuildButtonBar(int Width);
+    // Each builder appends its page to PageControl; a column's stretch keeps it at the top.
+    void AddPage(const char* Name, const char* SidePicture, QVBoxLayout* Column);
+    void BuildStartPage();
+    void BuildChooseActionPage();
+    // A folder page: its label, folder list, drive box and new-folder button.
+    std::tuple<QLabel*, TDirectoryListBox*, TDriveComboBox*, QPushButton*>
+    BuildChooseDirPage(const char* Name, const char* Heading, const char* Explanation, int Number,
+                       const char* NewFolderBtn);
+    void BuildConfirmCreateVistrelPage();
+    void BuildConfirmCopyPicturesPage();
+    void BuildConfirmDeletePicturesPage();
+    // A working page: its animation, its overall bar and, with a FileBar name, its file bar.
+    std::tuple<TFileAnimate*, QProgressBar*, QProgressBar*>
+    BuildWorkingPage(const char* Name, const char* Explanation, TFileAnimate::Clip Clip,
+                     const char* Animate, const char* OverallBar, const char* FileBar);
+    void Wire();
     void FormCreate();
     void FormActivate();
     void NextBtnClick();
@@ -109,7 +115,6 @@ private:
     CDWizardPages pages_;
     bool activated_ = false;
     bool working_ = false;
-    int pagesHeight_ = 0;
     uint64_t fileMaximum_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "editor/cd/views/folder_lists.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -12,6 +13,41 @@
 #include "engine/views/text_runs_past.h"
 
 namespace vistrel {
+
+namespace {
+
+constexpr char FolderShortenedProperty[] = "folderShortened";
+
+// Shortens the folder in a label's tool tip to the label's width at every resize.
+class FolderShortening final : public QObject {
+public:
+    explicit FolderShortening(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+    static void Shorten(QLabel& label) {
+        label.setText(
+            label.fontMetrics().elidedText(label.toolTip(), Qt::ElideMiddle, label.width()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
+            Shorten(*static_cast<QLabel*>(watched));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowFolderInLabel(QLabel& Label, const std::string& Folder) {
+    if (!Label.property(FolderShortenedProperty).toBool()) {
+        Label.setProperty(FolderShortenedProperty, true);
+        new FolderShortening(Label);
+        MarkTextRunsPast(Label);
+    }
+    Label.setToolTip(QString::fromStdString(Folder));
+    FolderShortening::Shorten(Label);
+}
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeView(parent) {
     model_ = new QFileSystemModel(this);
@@ -60,15 +96,12 @@ void TDirectoryListBox::Changed(const std::string& Folder) {
 
 void TDirectoryListBox::SetDirLabel(QLabel* Label) {
     label_ = Label;
-    MarkTextRunsPast(*label_);
     ShowInLabel();
 }
 
 void TDirectoryListBox::ShowInLabel() {
     if (label_) {
-        const QString path = QString::fromStdString(directory_);
-        label_->setText(label_->fontMetrics().elidedText(path, Qt::ElideMiddle, label_->width()));
-        label_->setToolTip(path);
+        ShowFolderInLabel(*label_, directory_);
     }
 }
 

@@ -13,6 +13,10 @@ class QLabel;
 
 namespace vistrel {
 
+// Shows Folder in Label on one line, shortened in the middle to the label's width (again
+// at every resize) and whole in its tool tip.
+void ShowFolderInLabel(QLabel& Label, const std::string& Folder);
+
 class TDirectoryListBox final : public QTreeView {
 public:
     // Starts at the process's current folder.

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,11 +42,7 @@
 #include "engine/pictures/file_copy.h"
 #include "engine/routines/color_routines.h"
 #include "engine/views/file_label.h"
-#include "engine/views/image_control.h"
-#include "engine/views/jpeg_resource.h"
-#include "engine/views/window_flags.h"
 #include "platform/graphics/bitmap_painter.h"
-#include "platform/graphics/jpeg_image.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 #include "platform/qt/context_help.h"
@@ -57,13 +52,6 @@
 namespace vistrel {
 
 namespace {
-
-// The designed client area, grown where the desktop's font needs more room.
-constexpr int kClientWidth = 427;
-constexpr int kClientHeight = 300;
-constexpr int kBarHeight = 34;
-constexpr int kSideWidth = 145;
-constexpr int kSideHeight = 239;
 
 using S = HTMLAssistentState;
 
@@ -98,33 +86,6 @@ QSpinBox* Spin(const char* name, int low, int high) {
     auto* spin = Named(new QSpinBox, name);
     spin->setRange(low, high);
     return spin;
-}
-
-// A side picture: our own art from the resources, stretched into a lowered panel.
-QWidget* SidePicture(const char* resource) {
-    auto* panel = new QFrame;
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedSize(kSideWidth, kSideHeight);
-    auto* image = new TImage(panel);
-    image->Stretch = true;
-    const int border = panel->frameWidth();
-    image->setGeometry(border, border, kSideWidth - 2 * border, kSideHeight - 2 * border);
-    std::unique_ptr<TJPEGImage> jpeg;
-    LoadJPEGResource(resource, jpeg);
-    image->Picture.Assign(jpeg.get());
-    image->PictureChanged();
-    return panel;
-}
-
-// A page: its side picture (if any) at the left, its content beside it.
-QWidget* Page(const char* name, const char* sidePicture, QLayout* content) {
-    auto* page = Named(new QWidget, name);
-    auto* row = new QHBoxLayout(page);
-    if (sidePicture != nullptr) {
-        row->addWidget(SidePicture(sidePicture), 0, Qt::AlignTop);
-    }
-    row->addLayout(content, 1);
-    return page;
 }
 
 QWidget* Holder(QLayout* layout, const char* name = nullptr) {
@@ -196,9 +157,7 @@ struct THTMLAssistent::Bindings {
 
 THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowFileName,
                                QWidget* parent)
-    : QDialog(parent, DialogWindowFlags) {
-    setObjectName(QStringLiteral("HTMLAssistent"));
-    setWindowTitle(QStringLiteral("HTML-Assistent"));
+    : TWizardFrame("HTMLAssistent", "HTML-Assistent", parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     HTMLAssistentView& view = *this;
     controller_ = std::make_unique<THTMLAssistentController>(
@@ -222,39 +181,20 @@ THTMLAssistent::THTMLAssistent(const PictureList& List, const std::string& ShowF
         return 0;
     });
     Refresh();
-    FitWindow(*this, kClientWidth, kClientHeight);
+    FitFrame();
 }
 
 THTMLAssistent::~THTMLAssistent() = default;
 
 void THTMLAssistent::BuildPages() {
-    auto* outer = new QVBoxLayout(this);
-    PageControl = Named(new QStackedWidget, "PageControl");
-    outer->addWidget(PageControl, 1);
-
     PageControl->addWidget(Page("StartPage", "HTMLASSIST", StartPageContent()));
     PageControl->addWidget(Page("TabSheet1", nullptr, SettingsPageContent()));
     PageControl->addWidget(Page("ConvertTabSheet", "HTMLASSISTCONVERT", ConvertPageContent()));
     PageControl->addWidget(Page("FilePage", "HTMLASSISTDIRS", FilePageContent()));
     PageControl->addWidget(Page("ReadyTabSheet", "HTMLASSISTFERTIG", ReadyPageContent()));
 
-    auto* bar = new QHBoxLayout;
-    CancelBtn = Named(new QPushButton(QStringLiteral("&Abbrechen")), "CancelBtn");
-    BackBtn = Named(new QPushButton(QStringLiteral("&Zurück")), "BackBtn");
-    NextBtn = Named(new QPushButton(QStringLiteral("&Weiter")), "NextBtn");
-    GotoCreateWebPageBtn =
-        Named(new QPushButton(QStringLiteral("&Fertigstellen")), "GotoCreateWebPageBtn");
-    bar->addWidget(CancelBtn);
-    bar->addStretch(1);
-    bar->addWidget(BackBtn);
-    bar->addWidget(NextBtn);
-    bar->addWidget(GotoCreateWebPageBtn);
-    auto* barPanel = Holder(bar, "BottomPanel");
-    barPanel->setMinimumHeight(kBarHeight);
-    outer->addWidget(barPanel);
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-    }
+    AddButtonBar(CancelPlace::Left);
+    GotoCreateWebPageBtn = AddBarButton("GotoCreateWebPageBtn", "&Fertigstellen");
 }
 
 QLayout* THTMLAssistent::StartPageContent() {
@@ -715,7 +655,7 @@ void THTMLAssistent::Refresh() {
     const THTMLAssistentController& c = *controller_;
     const HTMLAssistentState& s = c.State();
     refreshing_ = true;
-    PageControl->setCurrentIndex(c.ActivePage());
+    ShowPage(THTMLAssistentController::Pages()[static_cast<size_t>(c.ActivePage())]);
     for (int i = 0; i < HTMLPageControl->count(); ++i) {
         HTMLPageControl->setTabVisible(i, s.InnerTabVisible[static_cast<size_t>(i)]);
     }
@@ -790,26 +730,11 @@ void THTMLAssistent::RefreshColorExample() {
 }
 
 void THTMLAssistent::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TWizardFrame::showEvent(event);
     if (!event->spontaneous()) {
         controller_->FormActivate();
-        // Enter or Space goes on to the next page, never out of the wizard.
-        if (NextBtn->isEnabled()) {
-            NextBtn->setFocus();
-        }
+        FocusNext();
     }
-}
-
-void THTMLAssistent::keyPressEvent(QKeyEvent* event) {
-    // Enter presses the button with the focus; there is no default button, so that Enter
-    // in an edit stays the edit's.
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button != nullptr &&
-        button->isEnabled()) {
-        button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void THTMLAssistent::reject() {

@@ -5,8 +5,6 @@
 // its field in the controller's state as it is built; user events go to the controller,
 // and Refresh shows what it holds.
 
-#include <QDialog>
-
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "editor/html/gallery_progress.h"
 #include "editor/html/html_assistent.h"
+#include "editor/views/wizard_frame.h"
 
 class QAction;
 class QGridLayout;
@@ -22,7 +21,6 @@ class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QStackedWidget;
 class QTabWidget;
 class QWidget;
 
@@ -31,7 +29,7 @@ namespace vistrel {
 class PictureList;
 class TFileLabel;
 
-class THTMLAssistent : public QDialog, private HTMLAssistentView, private GallerySink {
+class THTMLAssistent : public TWizardFrame, private HTMLAssistentView, private GallerySink {
 public:
     // Reads the list and the show's file name; both must outlive the window.
     THTMLAssistent(const PictureList& List, const std::string& ShowFileName,
@@ -40,11 +38,7 @@ public:
 
     THTMLAssistentController& Controller() { return *controller_; }
 
-    QStackedWidget* PageControl = nullptr;
     QTabWidget* HTMLPageControl = nullptr;
-    QPushButton* CancelBtn = nullptr;
-    QPushButton* BackBtn = nullptr;
-    QPushButton* NextBtn = nullptr;
     QPushButton* GotoCreateWebPageBtn = nullptr;
     QPushButton* CreateWebPageBtn = nullptr;
     QWidget* StatusPanel = nullptr;
@@ -58,7 +52,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
