@@ -36,10 +36,15 @@ XvfbServer::XvfbServer(int width, int height) {
 
 std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
                                               const std::map<std::string, std::string>& more) {
-    std::map<std::string, std::string> changes = {{"DISPLAY", display},
-                                                  {"QT_QPA_PLATFORM", "xcb"},
-                                                  {"WAYLAND_DISPLAY", ""},
-                                                  {"SDL_AUDIODRIVER", "dummy"}};
+    std::map<std::string, std::string> changes = {
+        {"DISPLAY", display},
+        {"QT_QPA_PLATFORM", "xcb"},
+        {"WAYLAND_DISPLAY", ""},
+        {"SDL_AUDIODRIVER", "dummy"},
+        // No session bus runs beside the test servers. Without an address, D-Bus forks a bus
+        // starter from Qt's D-Bus thread while the program starts, and under ASan that child
+        // can hang on a lock another thread held, keeping the test's pipes open.
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vistrel-test-bus"}};
     for (const auto& [name, value] : more) {
         changes[name] = value;
     }
