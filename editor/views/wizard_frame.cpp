@@ -82,7 +82,6 @@ void TWizardFrame::ShowPage(std::string_view Name) {
 void TWizardFrame::AddButtonBar(CancelPlace Place) {
     // Made inside the window, so that its margins are those of the pages.
     auto* panel = Named(new QWidget(this), "BottomPanel");
-    panel->setMinimumHeight(BarHeight);
     auto* column = new QVBoxLayout(panel);
     QMargins margins = column->contentsMargins();
     margins.setTop(0);
@@ -94,6 +93,7 @@ void TWizardFrame::AddButtonBar(CancelPlace Place) {
     bar_ = new QHBoxLayout;
     column->addLayout(bar_);
     layout()->addWidget(panel);
+    barPanel_ = panel;
     if (Place == CancelPlace::Left) {
         CancelBtn = AddBarButton("CancelBtn", "&Abbrechen");
     }
@@ -120,6 +120,9 @@ void TWizardFrame::FitFrame() {
     for (auto* tabs : findChildren<QTabWidget*>()) {
         tabs->setUsesScrollButtons(false);
     }
+    // The bar as high as designed, but never below what its line and buttons need: a fixed
+    // minimum under its layout's own would let a tall page squeeze it.
+    barPanel_->setMinimumHeight(std::max(BarHeight, barPanel_->layout()->minimumSize().height()));
     QLayout* frame = layout();
     const QSize least = frame->totalMinimumSize();
     const int width = std::max(ClientWidth, least.width());

@@ -54,6 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* barPanel_ = nullptr;
     QHBoxLayout* bar_ = nullptr;
 };
 

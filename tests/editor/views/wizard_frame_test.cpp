@@ -22,10 +22,15 @@ namespace {
 
 class SmallWizard final : public TWizardFrame {
 public:
-    explicit SmallWizard(const char* wideText = "Kurz")
+    explicit SmallWizard(const char* wideText = "Kurz", int firstPageHeight = 0)
         : TWizardFrame("SmallWizard", "Kleiner Assistent", nullptr) {
         auto* first = new QVBoxLayout;
         first->addWidget(Edit = new QLineEdit);
+        if (firstPageHeight > 0) {
+            auto* tall = new QWidget;
+            tall->setFixedHeight(firstPageHeight);
+            first->addWidget(tall);
+        }
         PageControl->addWidget(Page("FirstPage", "CDASSIST", first));
         auto* second = new QVBoxLayout;
         second->addWidget(new QCheckBox(QString::fromUtf8(wideText)));
@@ -76,6 +81,18 @@ TEST(WizardFrame, PagesByNameWithTheSidePictureInAWindowGrownFromTheFont) {
     wide.ShowPage("SecondPage");
     EXPECT_GT(wide.width(), 427);
     EXPECT_TRUE(testing::WindowFits(wide));
+}
+
+TEST(WizardFrame, APageThatSetsTheHeightLeavesTheBarWhole) {
+    for (const int pageHeight : {0, 500}) {
+        SmallWizard wizard("Kurz", pageHeight);
+        wizard.Open();
+        auto* bar = wizard.findChild<QWidget*>(QStringLiteral("BottomPanel"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GE(bar->height(), bar->layout()->minimumSize().height()) << pageHeight;
+        EXPECT_GE(bar->height(), 34) << pageHeight;
+        EXPECT_GT(wizard.height(), pageHeight) << pageHeight;
+    }
 }
 
 TEST(WizardFrame, TabWalksTheBarFromLeftToRightAndEnterOrSpacePressesTheFocusedButton) {
