@@ -418,7 +418,12 @@ void TVelmPrintForm::Refresh() {
     Button1->setEnabled(!c.Printing());
 
     const QString printer = QString::fromStdString(c.PrinterNameText());
-    PrinterNameEdit->setText(printer);
+    if (PrinterNameEdit->text() != printer) {
+        // A name longer than the edit (a PDF file's path) shows from its start; the hint
+        // holds it whole.
+        PrinterNameEdit->setText(printer);
+        PrinterNameEdit->setCursorPosition(0);
+    }
     PrinterNameEdit->setToolTip(printer);
     PapersizeLabel->setText(QString::fromStdString(c.PapersizeText()));
     const TRect box = c.PaintBoxRect();

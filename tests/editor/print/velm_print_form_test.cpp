@@ -128,6 +128,18 @@ TEST(VelmPrintForm, AFittedMarginShowsFromItsStartInAnEditWideEnoughForEightChar
     EXPECT_TRUE(longValue) << "no margin of many digits to show";
 }
 
+TEST(VelmPrintForm, ALongPrinterNameShowsFromItsStartAndWholeInItsHint) {
+    PrintControllerFixture fixture;
+    fixture.printer.name = "PDF-Datei (/home/anwender/ein/recht/tief/liegender/Ordner/"
+                           "VelmPrint-Dokument.pdf)";
+    TVelmPrintForm form(*fixture.controller);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.PrinterNameEdit->text().toStdString(), fixture.printer.name);
+    EXPECT_EQ(form.PrinterNameEdit->toolTip().toStdString(), fixture.printer.name);
+    EXPECT_EQ(form.PrinterNameEdit->cursorPosition(), 0);
+}
+
 TEST(VelmPrintForm, TypingBelowTheStripAsksAndSpinsStep) {
     ShownForm f;
     QLineEdit* left = f.form.MarginEdits[opLeftEdit];
