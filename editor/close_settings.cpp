@@ -37,16 +37,7 @@ void LoadTipSettings(bool& ShowTip, int32_t& StartTipNr) {
 }
 
 void SaveSettingsOnClose(bool ShowTip, int32_t StartTipNr, const std::string& programFile) {
-    Silently([&] {
-        TRegistry registry;
-        if (registry.OpenKey(ProgramSettingsKey, true)) {
-            std::vector<TRegistryValue> values = {{"ShowTips", ShowTip ? 1 : 0},
-                                                  {"TipNr", StartTipNr}};
-            const std::vector<TRegistryValue> settings = ProgramSettingsValues();
-            values.insert(values.end(), settings.begin(), settings.end());
-            registry.WriteValues(values);
-        }
-    });
+    Silently([&] { SaveProgramSettings({{"ShowTips", ShowTip ? 1 : 0}, {"TipNr", StartTipNr}}); });
     Silently([&] { RegisterFileTypes(programFile, DesktopIcons()); });
     // In an installed system into the settings store's folder, which writing the store has
     // just made.

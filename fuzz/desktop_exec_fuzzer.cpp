@@ -2,24 +2,16 @@
 // at NUL bytes; a first byte 1 to 4 gives the argument the field code %f, %F, %u or %U).
 // Whatever reads must write and read back the same; whatever is written must stay one key
 // of one line and read back as the same arguments; a refusal must have its reason.
+#include "fuzz/fuzz_check.h"
 #include "platform/desktop_entry.h"
 #include "platform/text_encoding.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
 using namespace vistrel;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "desktop_exec_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<ExecArgument> Arguments(std::string_view bytes) {
     static const char* const codes[] = {"%f", "%F", "%u", "%U"};
@@ -67,14 +59,14 @@ bool Writable(const std::vector<ExecArgument>& arguments) {
 void CheckWritten(const std::string& value, const std::vector<ExecArgument>& arguments) {
     for (const char c : value) {
         const auto u = static_cast<unsigned char>(c);
-        Check(u >= 0x20 && u != 0x7F, "a control character in the written value");
+        FuzzCheck(u >= 0x20 && u != 0x7F, "a control character in the written value");
     }
-    Check(ReadDesktopExec(value) == arguments, "the written value reads back differently");
+    FuzzCheck(ReadDesktopExec(value) == arguments, "the written value reads back differently");
     DesktopEntry entry;
     entry.Set("Type", "Application");
-    Check(entry.SetExec(arguments), "the entry refuses what the writer wrote");
+    FuzzCheck(entry.SetExec(arguments), "the entry refuses what the writer wrote");
     const auto keys = ReadDesktopEntry(entry.Text());
-    Check(keys && keys->size() == 2 && keys->at("Exec") == value, "the value left its key");
+    FuzzCheck(keys && keys->size() == 2 && keys->at("Exec") == value, "the value left its key");
 }
 
 } // namespace
@@ -84,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (const auto read = ReadDesktopExec(bytes)) {
         const auto written = WriteDesktopExec(*read);
-        Check(written.has_value(), "what was read cannot be written");
+        FuzzCheck(written.has_value(), "what was read cannot be written");
         CheckWritten(*written, *read);
     }
 
     const std::vector<ExecArgument> arguments = Arguments(bytes);
     const auto written = WriteDesktopExec(arguments);
-    Check(written.has_value() == Writable(arguments), "a refusal without its reason");
+    FuzzCheck(written.has_value() == Writable(arguments), "a refusal without its reason");
     if (written) {
         CheckWritten(*written, arguments);
     }

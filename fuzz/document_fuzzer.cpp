@@ -3,6 +3,7 @@
 // must be a sound document, and sorting it must give what the literal exchange gives.
 #include "engine/document/document.h"
 #include "engine/start_up.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 #include "platform/message_service.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -23,13 +22,6 @@ public:
         return (request.buttons & mbOK) ? mrOk : mrCancel;
     }
 };
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "document_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 } // namespace
 
@@ -52,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // an unreadable older-format file: the caller's to report
     }
 
-    Check(document.Position == -1, "position after loading");
+    FuzzCheck(document.Position == -1, "position after loading");
     std::vector<int32_t> order = testing::OrderOf(document);
     std::sort(order.begin(), order.end());
     for (int32_t i = 0; i < document.Count(); ++i) {
-        Check(order[static_cast<size_t>(i)] == i, "order is no permutation");
+        FuzzCheck(order[static_cast<size_t>(i)] == i, "order is no permutation");
     }
 
     if (document.Count() <= 32) {
@@ -73,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             testing::LiteralExchangeSort(literal, compare);
             fast.Sort(compare);
             for (int32_t i = 0; i < document.Count(); ++i) {
-                Check(*literal.GetPicture(i) == *fast.GetPicture(i), "sort differs");
+                FuzzCheck(*literal.GetPicture(i) == *fast.GetPicture(i), "sort differs");
             }
         }
     } else {

@@ -13,16 +13,19 @@
 
 namespace vistrel {
 
+// Where fuzz targets keep their files: in memory where there is such a folder.
+inline std::filesystem::path FuzzScratchFolder() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, error) ? memory
+                                                        : std::filesystem::temp_directory_path();
+}
+
 class FuzzInputFile {
 public:
     // The extension matters to code that picks a reader by the file name.
     explicit FuzzInputFile(const std::string& extension = "") {
-        std::error_code error;
-        const std::filesystem::path memory = "/dev/shm";
-        const std::filesystem::path folder = std::filesystem::is_directory(memory, error)
-                                                 ? memory
-                                                 : std::filesystem::temp_directory_path();
-        name_ = (folder / "vistrel-fuzz-XXXXXX").string() + extension;
+        name_ = (FuzzScratchFolder() / "vistrel-fuzz-XXXXXX").string() + extension;
         const int fd = mkstemps(name_.data(), static_cast<int>(extension.size()));
         if (fd < 0) {
             std::abort();

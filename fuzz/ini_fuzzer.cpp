@@ -3,13 +3,12 @@
 // refused; several keys written together must give the file that writing them one by one
 // gives.
 #include "fuzz/corpus_files.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/ini_file.h"
 #include "platform/text_encoding.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,13 +17,6 @@
 namespace {
 
 using namespace vistrel;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "ini_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
@@ -94,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> before;
     for (const Key& key : keys) {
         before.push_back(ini.ReadString(key.section, key.ident, Missing));
-        Check(before.back().find('\n') == std::string::npos, "a value spans lines");
+        FuzzCheck(before.back().find('\n') == std::string::npos, "a value spans lines");
     }
 
     // Up to three keys of the file (a section's first, a repeated one, a new one) in the
@@ -117,18 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         refused = true;
     }
     if (refused) {
-        Check(ReadCorpusFile(batch.FileName()) == bytes, "a refused write changed the file");
+        FuzzCheck(ReadCorpusFile(batch.FileName()) == bytes, "a refused write changed the file");
         return 0;
     }
     for (const auto& [ident, value] : writes) {
         try {
             ini.WriteString(target.section, ident, value);
         } catch (const EIniFileException&) {
-            Check(false, "a key written together is refused on its own");
+            FuzzCheck(false, "a key written together is refused on its own");
         }
     }
-    Check(ReadCorpusFile(batch.FileName()) == ReadCorpusFile(ini.FileName()),
-          "keys written together give another file than one by one");
+    FuzzCheck(ReadCorpusFile(batch.FileName()) == ReadCorpusFile(ini.FileName()),
+              "keys written together give another file than one by one");
 
     for (size_t i = 0; i < keys.size(); ++i) {
         const std::string now = ini.ReadString(keys[i].section, keys[i].ident, Missing);
@@ -139,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 expected = value;
             }
         }
-        Check(now == expected, "a key reads otherwise after a write");
+        FuzzCheck(now == expected, "a key reads otherwise after a write");
     }
     return 0;
 }

@@ -4,25 +4,17 @@
 #include "editor/html/html_preset.h"
 #include "editor/html/preset_validation.h"
 #include "engine/document/qvfile.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input_file.h"
 #include "platform/exceptions.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
 
 using namespace vistrel;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "preset_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 // Saves sync their file; in memory that costs nothing.
 std::string SaveTarget() {
@@ -51,16 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         preset.LoadFromFile(name);
     } catch (const EQVFileError&) {
-        Check(preset == before, "a refused file changed the preset");
+        FuzzCheck(preset == before, "a refused file changed the preset");
         return 0;
     } catch (const EInOutError&) {
-        Check(preset == before, "an unreadable file changed the preset");
+        FuzzCheck(preset == before, "an unreadable file changed the preset");
         return 0;
     }
-    Check(PresetError(preset).empty(), "a loaded preset fails the check");
+    FuzzCheck(PresetError(preset).empty(), "a loaded preset fails the check");
     preset.SaveToFile(saved.name);
     TMyHTMLPreset reloaded;
     reloaded.LoadFromFile(saved.name);
-    Check(reloaded == preset, "saved and loaded again, the preset differs");
+    FuzzCheck(reloaded == preset, "saved and loaded again, the preset differs");
     return 0;
 }

@@ -6,11 +6,12 @@
 #include "engine/settings/program_settings_store.h"
 #include "engine/settings/settings.h"
 #include "fuzz/corpus_files.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_input_file.h"
 #include "platform/registry.h"
 #include "platform/text_encoding.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,23 +26,9 @@ namespace {
 using namespace vistrel;
 namespace fs = std::filesystem;
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "registry_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
-
-// The store's folder, in memory where there is such a folder: every write syncs its file.
-fs::path ConfigHome() {
-    std::error_code ec;
-    const fs::path shm("/dev/shm");
-    const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
-    return base / ("vistrel-registry-fuzz-" + std::to_string(getpid()));
-}
-
 struct Store {
-    fs::path home = ConfigHome();
+    // In memory where it can be: every write syncs its file.
+    fs::path home = FuzzScratchFolder() / ("vistrel-registry-fuzz-" + std::to_string(getpid()));
     Store() {
         fs::create_directories(home / "Velm-Software" / "Vistrel");
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -69,7 +56,7 @@ Reading Read(const TRegistry& registry, const std::string& name) {
     Reading r;
     r.type = registry.GetDataType(name);
     r.exists = registry.ValueExists(name);
-    Check(r.exists || r.type == TRegDataType::rdUnknown, "a missing value has a type");
+    FuzzCheck(r.exists || r.type == TRegDataType::rdUnknown, "a missing value has a type");
     bool isInteger = false;
     bool isString = false;
     try {
@@ -82,8 +69,8 @@ Reading Read(const TRegistry& registry, const std::string& name) {
         isString = true;
     } catch (const ERegistryException&) {
     }
-    Check(isInteger == (r.type == TRegDataType::rdInteger), "a number reads otherwise");
-    Check(isString == (r.type == TRegDataType::rdString), "a text reads otherwise");
+    FuzzCheck(isInteger == (r.type == TRegDataType::rdInteger), "a number reads otherwise");
+    FuzzCheck(isString == (r.type == TRegDataType::rdString), "a text reads otherwise");
     return r;
 }
 
@@ -113,13 +100,13 @@ void CheckProgramSettings(const TRegistry& registry) {
     LoadProgramSettings();
     const Reading confirm = Read(registry, "ConfirmExit");
     const Reading pause = Read(registry, "StdPause");
-    Check(
+    FuzzCheck(
         ConfirmExit ==
             (confirm.type == TRegDataType::rdInteger ? std::get<int32_t>(confirm.data) != 0 : true),
         "ConfirmExit loads otherwise");
-    Check(StdPause ==
-              (pause.type == TRegDataType::rdInteger ? std::get<int32_t>(pause.data) : 5000),
-          "StdPause loads otherwise");
+    FuzzCheck(StdPause ==
+                  (pause.type == TRegDataType::rdInteger ? std::get<int32_t>(pause.data) : 5000),
+              "StdPause loads otherwise");
 }
 
 } // namespace
@@ -130,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> names = NamesOf(bytes);
 
     TRegistry single;
-    Check(single.OpenKey(store.Write("2.0", bytes), false), "the key does not open");
+    FuzzCheck(single.OpenKey(store.Write("2.0", bytes), false), "the key does not open");
     CheckProgramSettings(single);
     std::vector<Reading> before;
     for (const std::string& name : names) {
@@ -159,13 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     TRegistry together;
-    Check(together.OpenKey(store.Write("together", bytes), false), "the key does not open");
+    FuzzCheck(together.OpenKey(store.Write("together", bytes), false), "the key does not open");
     together.WriteValues(writes);
-    Check(ReadCorpusFile(together.FileName()) == ReadCorpusFile(single.FileName()),
-          "values written together give another file than one by one");
+    FuzzCheck(ReadCorpusFile(together.FileName()) == ReadCorpusFile(single.FileName()),
+              "values written together give another file than one by one");
 
     TRegistry again;
-    Check(again.OpenKey("\\Software\\Velm-Software\\Vistrel\\2.0", false), "the key is gone");
+    FuzzCheck(again.OpenKey("\\Software\\Velm-Software\\Vistrel\\2.0", false), "the key is gone");
     for (size_t i = 0; i < names.size(); ++i) {
         Reading expected = before[i];
         for (const TRegistryValue& value : writes) {
@@ -180,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
-        Check(Read(single, names[i]) == expected, "a value reads otherwise after the writes");
-        Check(Read(again, names[i]) == expected, "a value reads otherwise from the file");
+        FuzzCheck(Read(single, names[i]) == expected, "a value reads otherwise after the writes");
+        FuzzCheck(Read(again, names[i]) == expected, "a value reads otherwise from the file");
     }
     CheckProgramSettings(again);
 
@@ -200,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const size_t found = after.find(line, from);
-        Check(found != std::string::npos, "a line the store does not know is lost");
+        FuzzCheck(found != std::string::npos, "a line the store does not know is lost");
         from = found + line.size();
     }
     return 0;

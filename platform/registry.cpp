@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/file_contents.h"
+#include "platform/file_names.h"
 #include "platform/int_conversion.h"
 #include "platform/text_encoding.h"
 #include "platform/text_split.h"
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace vistrel {
 
@@ -229,8 +229,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
             if (!canCreate) {
                 return false;
             }
-            std::error_code ec;
-            std::filesystem::create_directories(std::filesystem::path(fileName).parent_path(), ec);
+            // A folder that cannot be made fails the write below.
+            MakeFolder(std::filesystem::path(fileName).parent_path().string());
             std::string keyName = key;
             if (keyName.empty() || keyName.front() != '\\') {
                 keyName.insert(0, "\\");

@@ -130,7 +130,9 @@ public:
         const std::string inf = d_ + AutorunInfFileName;
         const std::string script = d_ + AutorunScriptFileName;
         // Both or neither: each file is made beside its name and put in place only when
-        // both are ready, so a failure leaves what stood there as it was.
+        // both are ready, so a failure to write either leaves what stood there as it was.
+        // Should the second fail to go into place, the first is taken out again, and an
+        // older file of its name is then lost.
         std::vector<std::unique_ptr<ReplacementFile>> files;
         for (const auto& [name, text, mode] :
              {std::tuple{inf, AutorunInfText(n_), mode_t{0644}},

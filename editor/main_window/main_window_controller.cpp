@@ -307,13 +307,14 @@ void MainWindowController::UpdatePictureControls() {
 
 void MainWindowController::NoteSettingsChanges(const std::function<void()>& Command) {
     const ShowOptionValues before = LoadShowOptions(*Document);
-    Command();
+    // Guarded here: what a failed command changed is still noted.
+    RunGuarded(Command);
     ShowChanged = ShowChanged || LoadShowOptions(*Document) != before;
 }
 
 void MainWindowController::NoteRemovedEntries(const std::function<void()>& Command) {
     const int32_t before = list_.Count();
-    Command();
+    RunGuarded(Command);
     ShowChanged = ShowChanged || list_.Count() != before;
 }
 

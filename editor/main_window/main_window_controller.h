@@ -120,11 +120,12 @@ public:
     void PicListBoxClick();
     void UpdatePictureControls();
 
-    // Runs Command, the show settings' dialog or the running show: the show is changed
-    // when its settings differ afterwards.
+    // Runs Command guarded, the show settings' dialog or the running show: the show is
+    // changed when its settings differ afterwards, even when Command failed.
     void NoteSettingsChanges(const std::function<void()>& Command);
-    // Runs Command, the CD wizard, which only removes entries (those whose files it
-    // erased): the show is changed when the list is shorter afterwards.
+    // Runs Command guarded, the CD wizard, which only removes entries (those whose files it
+    // erased): the show is changed when the list is shorter afterwards, even when Command
+    // failed.
     void NoteRemovedEntries(const std::function<void()>& Command);
 
     PictureList& List() const { return list_; }

@@ -75,8 +75,7 @@ EditorDialogs::~EditorDialogs() = default;
 void EditorDialogs::SlydeOptionsMenuItemClick() {
     MainWindowController& c = main_.Controller();
     // The dialog edits the document's settings in place, or leaves them when cancelled.
-    // Guarded inside: what a failed dialog changed is still noted.
-    c.NoteSettingsChanges([&c] { c.RunGuarded([&c] { SlydeOptionsDlg->Execute(*c.Document); }); });
+    c.NoteSettingsChanges([&c] { SlydeOptionsDlg->Execute(*c.Document); });
 }
 
 void EditorDialogs::OptionsClick() {
@@ -85,14 +84,11 @@ void EditorDialogs::OptionsClick() {
 
 void EditorDialogs::CDAssistentClick() {
     MainWindowController& c = main_.Controller();
-    // Guarded inside: what a failed wizard erased is still noted.
     c.NoteRemovedEntries([this, &c] {
-        c.RunGuarded([this, &c] {
-            ShowCDAssistent(c, CreateFolderThroughDialog, &main_);
-            // Erasing may have removed entries.
-            c.UpdateCommandStates();
-            c.PicListBoxClick();
-        });
+        ShowCDAssistent(c, CreateFolderThroughDialog, &main_);
+        // Erasing may have removed entries.
+        c.UpdateCommandStates();
+        c.PicListBoxClick();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -37,6 +38,22 @@ QPushButton* WizardButton(const char* Name, const char* Text) {
     auto* button = Named(new QPushButton(QString::fromUtf8(Text)), Name);
     button->setMinimumSize(button->sizeHint().expandedTo(QSize(ButtonWidth, ButtonHeight)));
     return button;
+}
+
+QLabel* WizardParagraph(const QString& Text) {
+    auto* label = new QLabel(Text);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* WizardHeading(const QString& Text, qreal Scale) {
+    QLabel* label = WizardParagraph(Text);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * Scale);
+    label->setFont(font);
+    return label;
 }
 
 TWizardFrame::TWizardFrame(const char* Name, const char* Caption, QWidget* parent)
@@ -103,19 +120,19 @@ void TWizardFrame::AddButtonBar(CancelPlace Place) {
         CancelBtn = AddBarButton("CancelBtn", "&Abbrechen");
     }
     NextBtn = AddBarButton("NextBtn", "&Weiter");
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-    }
 }
 
 QPushButton* TWizardFrame::AddBarButton(const char* Name, const char* Text) {
     QPushButton* button = WizardButton(Name, Text);
-    button->setAutoDefault(false);
     bar_->addWidget(button);
     return button;
 }
 
 void TWizardFrame::FitFrame() {
+    // No button of the pages or the bar is a default one (see keyPressEvent).
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
     // Tabs show their texts whole rather than behind scroll arrows.
     for (auto* tabs : findChildren<QTabWidget*>()) {
         tabs->setUsesScrollButtons(false);

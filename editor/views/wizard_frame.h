@@ -11,6 +11,7 @@
 #include <string_view>
 
 class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QStackedWidget;
@@ -19,6 +20,10 @@ namespace vistrel {
 
 // A button at least as large as the wizards' buttons (75 x 25).
 QPushButton* WizardButton(const char* Name, const char* Text);
+// A page's text: plain, wrapped to the page's width.
+QLabel* WizardParagraph(const QString& Text);
+// A page's heading: such a text in bold, Scale times the font's size.
+QLabel* WizardHeading(const QString& Text, qreal Scale);
 
 class TWizardFrame : public QDialog {
 public:

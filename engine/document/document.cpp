@@ -449,7 +449,7 @@ VistrelLoadOutcome TVistrel::ReadOldFormat(const std::string& FileName) {
     if (std::memcmp(head, "VLVT", 4) != 0) {
         return VistrelLoadOutcome::NotAVistrelFile;
     }
-    if ((head[4] | (head[5] << 8)) != 0x0102) {
+    if (LittleEndian16(head + 4) != 0x0102) {
         return VistrelLoadOutcome::WrongVersion;
     }
     OldFormatReader in(file);

@@ -1,5 +1,7 @@
 #include "engine/settings/program_settings_store.h"
 
+#include <utility>
+
 #include "engine/settings/settings.h"
 #include "platform/registry.h"
 
@@ -22,23 +24,19 @@ void LoadProgramSettings() {
     }
 }
 
-std::vector<TRegistryValue> ProgramSettingsValues() {
-    std::vector<TRegistryValue> values;
+void SaveProgramSettings(std::vector<TRegistryValue> Before) {
+    TRegistry registry;
+    if (!registry.OpenKey(ProgramSettingsKey, true)) {
+        return;
+    }
+    std::vector<TRegistryValue> values = std::move(Before);
     for (const Setting& setting : SettingTable) {
         if (setting.Place.Store) {
             values.push_back({setting.Name, setting.Number()});
         }
     }
-    return values;
-}
-
-void SaveProgramSettings() {
-    TRegistry registry;
-    if (!registry.OpenKey(ProgramSettingsKey, true)) {
-        return;
-    }
     try {
-        registry.WriteValues(ProgramSettingsValues());
+        registry.WriteValues(values);
     } catch (const ERegistryException&) {
         // passed over silently
     }

@@ -16,11 +16,8 @@ inline const std::string ProgramSettingsKey = "\\Software\\Velm-Software\\Vistre
 // missing or not a 32-bit number leaves its variable as it is. Never fails.
 void LoadProgramSettings();
 
-// The settings as the key stores them, in the table's order: Booleans as 0 or 1.
-std::vector<TRegistryValue> ProgramSettingsValues();
-
-// Opens the key (creating it) and writes the variables with one rewrite of its file; a failed
-// write is passed over.
-void SaveProgramSettings();
+// Opens the key (creating it) and writes Before, then the variables in the table's order
+// (Booleans as 0 or 1), with one rewrite of its file; a failed write is passed over.
+void SaveProgramSettings(std::vector<TRegistryValue> Before = {});
 
 } // namespace vistrel

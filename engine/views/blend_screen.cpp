@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/pictures/scaling/worker_pool.h"
 
@@ -35,11 +34,15 @@ void CopyRows(const QImage& picture, const QRect& from, QImage& screen, QPoint t
         for (int y = first; y < end; ++y) {
             const uchar* s = source + y * sourceStride;
             uchar* d = target + y * targetStride;
+            auto* pixels = reinterpret_cast<QRgb*>(d);
             if (wide) {
-                std::memcpy(d, s, static_cast<size_t>(width) * 4);
+                // The bitmap's fourth byte is 0; the screen's format wants it opaque.
+                const auto* words = reinterpret_cast<const QRgb*>(s);
+                for (int x = 0; x < width; ++x) {
+                    pixels[x] = words[x] | 0xFF000000u;
+                }
                 continue;
             }
-            auto* pixels = reinterpret_cast<QRgb*>(d);
             for (int x = 0; x < width; ++x, s += 3) {
                 pixels[x] = qRgb(s[2], s[1], s[0]);
             }

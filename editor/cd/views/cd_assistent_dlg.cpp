@@ -24,8 +24,8 @@
 #include "engine/document/document.h"
 #include "engine/views/blink_label.h"
 #include "engine/views/border_label.h"
+#include "engine/views/file_label.h"
 #include "engine/views/named_control.h"
-#include "engine/views/text_runs_past.h"
 #include "platform/help_service.h"
 #include "platform/message_service.h"
 
@@ -61,19 +61,11 @@ private:
 // at the column's width.
 
 QLabel* Paragraph(const char* text) {
-    auto* label = new QLabel(Text(text));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return WizardParagraph(Text(text));
 }
 
 void AddTitle(QVBoxLayout* column, const char* text, qreal scale = 1.0) {
-    QLabel* label = Paragraph(text);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    column->addWidget(label);
+    column->addWidget(WizardHeading(Text(text), scale));
     column->addSpacing(Gap);
 }
 
@@ -110,22 +102,20 @@ QPushButton* AddTextWithButton(QVBoxLayout* column, const char* text, const char
 }
 
 // One line for a folder, shortened to the column (ShowFolderInLabel).
-QLabel* AddFolderLine(QVBoxLayout* column, const char* name, Qt::Alignment alignment) {
-    auto* label = Named(new QLabel, name);
+TFileLabel* AddFolderLine(QVBoxLayout* column, const char* name, Qt::Alignment alignment) {
+    auto* label = Named(new TFileLabel, name);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     label->setFixedHeight(label->fontMetrics().height() + 2);
-    MarkTextRunsPast(*label);
     column->addWidget(label);
     return label;
 }
 
 // A confirm page's folder between the texts before and after it, and its start button.
-std::pair<QLabel*, QPushButton*> AddFolderToStart(QVBoxLayout* column, const char* before,
-                                                  const char* label, const char* after,
-                                                  const char* button) {
+std::pair<TFileLabel*, QPushButton*> AddFolderToStart(QVBoxLayout* column, const char* before,
+                                                      const char* label, const char* after,
+                                                      const char* button) {
     column->addWidget(Paragraph(before));
-    QLabel* folder = AddFolderLine(column, label, Qt::AlignHCenter);
+    TFileLabel* folder = AddFolderLine(column, label, Qt::AlignHCenter);
     column->addWidget(Paragraph(after));
     return {folder, AddButton(column, button, "&Starten")};
 }
@@ -229,14 +219,14 @@ void TCDAssistentDlg::BuildChooseActionPage() {
     AddPage("ChooseActionPage", "CHOOSEACTION", c);
 }
 
-std::tuple<QLabel*, TDirectoryListBox*, TDriveComboBox*, QPushButton*>
+std::tuple<TFileLabel*, TDirectoryListBox*, TDriveComboBox*, QPushButton*>
 TCDAssistentDlg::BuildChooseDirPage(const char* Name, const char* Heading, const char* Explanation,
                                     int Number, const char* NewFolderBtn) {
     const std::string n = std::to_string(Number);
     auto* c = new QVBoxLayout;
     AddTitle(c, Heading);
     c->addWidget(Paragraph(Explanation));
-    QLabel* label = AddFolderLine(c, ("DirLabel" + n).c_str(), Qt::AlignLeft);
+    TFileLabel* label = AddFolderLine(c, ("DirLabel" + n).c_str(), Qt::AlignLeft);
     auto* list = Named(new TDirectoryListBox, ("DirectoryListBox" + n).c_str());
     list->setFixedHeight(FolderTreeHeight);
     c->addWidget(list);

@@ -26,6 +26,7 @@ class TBlinkLabel;
 class TBorderLabel;
 class TDirectoryListBox;
 class TDriveComboBox;
+class TFileLabel;
 struct ActionProgress;
 
 // The create-folder dialog: asks for a folder relative to Base or absolute and makes it;
@@ -47,19 +48,19 @@ public:
     QRadioButton* CDBurnCheck = nullptr;
     QRadioButton* CopyPicturesCheck = nullptr;
     QRadioButton* DeletePicturesCheck = nullptr;
-    QLabel* DirLabel1 = nullptr;
+    TFileLabel* DirLabel1 = nullptr;
     TDirectoryListBox* DirectoryListBox1 = nullptr;
     TDriveComboBox* DriveComboBox1 = nullptr;
     QPushButton* CDBurnCreateDirBtn = nullptr;
-    QLabel* DirLabel2 = nullptr;
+    TFileLabel* DirLabel2 = nullptr;
     TDirectoryListBox* DirectoryListBox2 = nullptr;
     TDriveComboBox* DriveComboBox2 = nullptr;
     QPushButton* CopyPicturesCreateDirBtn = nullptr;
     QRadioButton* CopyGreenPicturesCheck = nullptr;
     QRadioButton* CopyAllPicturesCheck = nullptr;
-    QLabel* ShowDirLabel1 = nullptr;
+    TFileLabel* ShowDirLabel1 = nullptr;
     QPushButton* StartCreateVistrel = nullptr;
-    QLabel* ShowDirLabel2 = nullptr;
+    TFileLabel* ShowDirLabel2 = nullptr;
     QPushButton* StartCopyPicturesBtn = nullptr;
     TBlinkLabel* BlinkLabel1 = nullptr;
     TBorderLabel* BorderLabel1 = nullptr;
@@ -85,7 +86,7 @@ private:
     void BuildStartPage();
     void BuildChooseActionPage();
     // A folder page: its label, folder list, drive box and new-folder button.
-    std::tuple<QLabel*, TDirectoryListBox*, TDriveComboBox*, QPushButton*>
+    std::tuple<TFileLabel*, TDirectoryListBox*, TDriveComboBox*, QPushButton*>
     BuildChooseDirPage(const char* Name, const char* Heading, const char* Explanation, int Number,
                        const char* NewFolderBtn);
     void BuildConfirmCreateVistrelPage();

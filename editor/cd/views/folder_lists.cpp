@@ -1,52 +1,18 @@
 #include "editor/cd/views/folder_lists.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLabel>
 #include <QStorageInfo>
 
-#include <algorithm>
-
-#include "engine/views/text_runs_past.h"
+#include "engine/views/file_label.h"
 
 namespace vistrel {
 
-namespace {
-
-constexpr char FolderShortenedProperty[] = "folderShortened";
-
-// Shortens the folder in a label's tool tip to the label's width at every resize.
-class FolderShortening final : public QObject {
-public:
-    explicit FolderShortening(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
-
-    static void Shorten(QLabel& label) {
-        label.setText(
-            label.fontMetrics().elidedText(label.toolTip(), Qt::ElideMiddle, label.width()));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
-            Shorten(*static_cast<QLabel*>(watched));
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void ShowFolderInLabel(QLabel& Label, const std::string& Folder) {
-    if (!Label.property(FolderShortenedProperty).toBool()) {
-        Label.setProperty(FolderShortenedProperty, true);
-        new FolderShortening(Label);
-        MarkTextRunsPast(Label);
-    }
+void ShowFolderInLabel(TFileLabel& Label, const std::string& Folder) {
+    Label.SetFileName(Folder);
     Label.setToolTip(QString::fromStdString(Folder));
-    FolderShortening::Shorten(Label);
 }
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QTreeView(parent) {
@@ -94,7 +60,7 @@ void TDirectoryListBox::Changed(const std::string& Folder) {
     }
 }
 
-void TDirectoryListBox::SetDirLabel(QLabel* Label) {
+void TDirectoryListBox::SetDirLabel(TFileLabel* Label) {
     label_ = Label;
     ShowInLabel();
 }

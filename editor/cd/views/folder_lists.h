@@ -9,13 +9,13 @@
 #include <string>
 
 class QFileSystemModel;
-class QLabel;
 
 namespace vistrel {
 
-// Shows Folder in Label on one line, shortened in the middle to the label's width (again
-// at every resize) and whole in its tool tip.
-void ShowFolderInLabel(QLabel& Label, const std::string& Folder);
+class TFileLabel;
+
+// Shows Folder in Label, shortened as a path to the label's width, and whole in its tool tip.
+void ShowFolderInLabel(TFileLabel& Label, const std::string& Folder);
 
 class TDirectoryListBox final : public QTreeView {
 public:
@@ -26,8 +26,8 @@ public:
     const std::string& Directory() const { return directory_; }
     // Makes Folder the current folder and shows it; a name that is no folder is ignored.
     void SetDirectory(const std::string& Folder);
-    // The label that shows the current folder (shortened in the middle to its width).
-    void SetDirLabel(QLabel* Label);
+    // The label that shows the current folder (ShowFolderInLabel).
+    void SetDirLabel(TFileLabel* Label);
     // Told after every change of the current folder.
     std::function<void()> OnChange;
 
@@ -37,7 +37,7 @@ private:
 
     QFileSystemModel* model_;
     std::string directory_;
-    QLabel* label_ = nullptr;
+    TFileLabel* label_ = nullptr;
     bool settingDirectory_ = false;
 };
 

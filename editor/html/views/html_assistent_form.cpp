@@ -67,19 +67,7 @@ QLabel* Label(const QString& text, QWidget* buddy = nullptr, const char* name = 
 }
 
 QLabel* Heading(const QString& text) {
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* Paragraph(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
+    return WizardHeading(text, 1.2);
 }
 
 QSpinBox* Spin(const char* name, int low, int high) {
@@ -200,19 +188,20 @@ void THTMLAssistent::BuildPages() {
 QLayout* THTMLAssistent::StartPageContent() {
     auto* content = new QVBoxLayout;
     content->addWidget(Heading(QStringLiteral("HTML-Assistent")));
-    content->addWidget(Paragraph(QStringLiteral(
+    content->addWidget(WizardParagraph(QStringLiteral(
         "Dieser Assistent erstellt aus Ihrer Bilderliste Webseiten: eine Übersicht mit "
         "Minivorschauen und auf Wunsch für jedes Bild eine eigene Seite.")));
-    content->addWidget(Paragraph(QStringLiteral(
+    content->addWidget(WizardParagraph(QStringLiteral(
         "Es werden nur die Bilder benutzt, die mit einem grünen Häkchen markiert sind.")));
-    content->addWidget(Paragraph(QStringLiteral(
+    content->addWidget(WizardParagraph(QStringLiteral(
         "Klicken Sie auf \"Weiter\", um die Webseiten Schritt für Schritt einzurichten, oder "
         "auf \"Fertigstellen\", um sie gleich zu erstellen.")));
     content->addStretch(1);
     auto* back = new QHBoxLayout;
-    back->addWidget(Paragraph(QStringLiteral("Wenn Sie die Bilderliste noch einmal bearbeiten "
-                                             "wollen klicken Sie hier:")),
-                    1);
+    back->addWidget(
+        WizardParagraph(QStringLiteral("Wenn Sie die Bilderliste noch einmal bearbeiten "
+                                       "wollen klicken Sie hier:")),
+        1);
     back->addWidget(Named(new QPushButton(QStringLiteral("Z&urück")), "BackToPicListBtn"));
     content->addLayout(back);
     content->addWidget(
@@ -382,7 +371,7 @@ QLayout* THTMLAssistent::ConvertPageContent() {
     auto* convertRow = new QHBoxLayout;
     auto* convertCheck = bound_->Make<QRadioButton>("ConvertCheck", &S::ConvertCheck);
     convertRow->addWidget(convertCheck, 0, Qt::AlignTop);
-    auto* convertLabel = Paragraph(QStringLiteral(
+    auto* convertLabel = WizardParagraph(QStringLiteral(
         "F&olgende Bildformate sollen automatisch in das JPEG-Format konvertiert werden:"));
     convertLabel->setObjectName(QStringLiteral("ConvertLabel"));
     convertLabel->setBuddy(convertCheck);
@@ -436,7 +425,7 @@ QWidget* THTMLAssistent::ShadowPanel() {
 QLayout* THTMLAssistent::FilePageContent() {
     auto* content = new QVBoxLayout;
     content->addWidget(Heading(QStringLiteral("Zielverzeichnisse u. -Dateien")));
-    content->addWidget(Paragraph(QStringLiteral("Wie möchten Sie Webseite(n) verwenden?")));
+    content->addWidget(WizardParagraph(QStringLiteral("Wie möchten Sie Webseite(n) verwenden?")));
     content->addWidget(bound_->Make<QRadioButton>("Zum Veröffentlichen im &Internet/Intranet",
                                                   "InternetCheck", &S::InternetCheck));
     content->addWidget(bound_->Make<QRadioButton>("Zum Anschauen auf der lokalen F&estplatte",
@@ -473,14 +462,14 @@ QWidget* THTMLAssistent::SubDirsPanel() {
 QLayout* THTMLAssistent::ReadyPageContent() {
     auto* content = new QVBoxLayout;
     content->addWidget(Heading(QStringLiteral("Webseite(n) fertig stellen")));
-    content->addWidget(
-        Paragraph(QStringLiteral("Sie haben nun alle Einstellungen gemacht. Sie können sie jetzt "
-                                 "zur späteren Wiederverwendung abspeichern.")));
+    content->addWidget(WizardParagraph(
+        QStringLiteral("Sie haben nun alle Einstellungen gemacht. Sie können sie jetzt "
+                       "zur späteren Wiederverwendung abspeichern.")));
     content->addWidget(bound_->Make<QPushButton>("HTML-Einstellungen &speichern", "SavePresetBtn",
                                                  &S::SavePresetBtn),
                        0, Qt::AlignLeft);
     content->addWidget(
-        Paragraph(QStringLiteral("Klicken Sie hier, um die Webseiten erstellen zu lassen.")));
+        WizardParagraph(QStringLiteral("Klicken Sie hier, um die Webseiten erstellen zu lassen.")));
     // The status panel lies over the create button while the pages are made; the button
     // keeps the focus beneath it.
     auto* createCell = new QGridLayout;
@@ -752,9 +741,7 @@ void THTMLAssistent::closeEvent(QCloseEvent* event) {
 }
 
 void THTMLAssistent::CloseWindow() {
-    if (controller_->FormCloseQuery()) {
-        QDialog::reject();
-    }
+    reject();
 }
 
 bool THTMLAssistent::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +32,7 @@
 #include "editor/views/did_you_know_form.h"
 #include "editor/views/logo_animate.h"
 #include "engine/settings/settings.h"
+#include "engine/views/centre_on_screen.h"
 #include "engine/views/logo_form.h"
 #include "engine/views/show_form.h"
 #include "engine/views/speed_chg_form.h"
@@ -118,10 +118,7 @@ void TQXForm::FormCreate() {
     // Fixed in size, centred on the screen.
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
 }
 
 void TQXForm::BuildToolBar() {

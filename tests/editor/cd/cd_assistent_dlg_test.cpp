@@ -21,6 +21,7 @@
 #include "editor/cd/views/folder_lists.h"
 #include "editor/main_window/main_window_controller.h"
 #include "engine/document/document.h"
+#include "engine/views/file_label.h"
 #include "tests/editor/cd/cd_test_world.h"
 #include "tests/editor/main_window/fake_main_window.h"
 #include "tests/support/recording_messages.h"
