@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/settings/settings.h"
+#include "platform/music_player.h"
 
 namespace vistrel {
 
@@ -51,9 +52,9 @@ void StoreShowOptions(const ShowOptionValues& Values, TVistrel& Document);
 
 // The music file dialog's filter (platform/file_dialog_filter.h): first what the music
 // player plays.
-inline const std::string MusicFileFilter =
-    "unterstützte Sounddateien|*.WAV;*.MID;*.RMI;*.MP3;*.OGG;*.FLAC;*.OPUS|"
-    "Mididateien|*.MID;*.RMI|Wavedateien|*.WAV|Alle Dateien|*.*";
+inline const std::string MusicFileFilter = "unterstützte Sounddateien|" + MusicFilePatterns() +
+                                           "|Mididateien|*.MID;*.MIDI;*.RMI|Wavedateien|*.WAV|"
+                                           "Alle Dateien|*.*";
 
 // The spin edits' range.
 constexpr int32_t MinPauseValue = 1;

@@ -6,15 +6,21 @@
 namespace vistrel {
 
 bool IsMusicFileName(std::string_view FileName) {
-    static constexpr std::string_view extensions[] = {".WAV", ".MID", ".MIDI", ".RMI",
-                                                      ".MP3", ".OGG", ".FLAC", ".OPUS"};
     const std::string extension = UpperCaseAscii(FileExtension(FileName));
-    for (const std::string_view known : extensions) {
-        if (extension == known) {
+    for (const std::string_view known : MusicFileExtensions) {
+        if (extension.size() == known.size() + 1 && extension.ends_with(known)) {
             return true;
         }
     }
     return false;
+}
+
+std::string MusicFilePatterns() {
+    std::string patterns;
+    for (const std::string_view known : MusicFileExtensions) {
+        patterns += (patterns.empty() ? "*." : ";*.") + std::string(known);
+    }
+    return patterns;
 }
 
 } // namespace vistrel

@@ -9,9 +9,16 @@
 
 namespace vistrel {
 
-// Whether the name's extension is one of the formats the music player plays (SDL_mixer's:
-// WAV, MIDI, MP3, OGG, FLAC, OPUS), in any case.
+// The extensions of the formats the music player plays (SDL_mixer's: WAV, MIDI, MP3, OGG,
+// FLAC, OPUS), upper case, without the period.
+inline constexpr std::string_view MusicFileExtensions[] = {"WAV", "MID", "MIDI", "RMI",
+                                                           "MP3", "OGG", "FLAC", "OPUS"};
+
+// Whether the name's extension is one of MusicFileExtensions, in any case.
 bool IsMusicFileName(std::string_view FileName);
+
+// The music file dialog's patterns of them: "*.WAV;*.MID;...".
+std::string MusicFilePatterns();
 
 // The media player's modes as far as a show asks for them.
 enum class TMPModes { mpNotReady, mpStopped, mpPlaying };

@@ -190,8 +190,8 @@ bool GalleryRun::CopyBackground() {
     const bool noFile =
         source.empty() && p_.BGPicture.front() == '/' && fs::exists(fs::status(p_.BGPicture, ec));
     if (noFile || (!source.empty() && !IsBackgroundPictureName(name))) {
-        MessageDlg("Die Datei \"" + (source.empty() ? p_.BGPicture : source) +
-                       "\" ist kein Bild im Format JPG, JPEG, GIF oder PNG und kann nicht als "
+        MessageDlg("Die Datei " + Quoted(source.empty() ? p_.BGPicture : source) +
+                       " ist kein Bild im Format JPG, JPEG, GIF oder PNG und kann nicht als "
                        "Hintergrundbild verwendet werden. Die Erstellung der Webseite(n) wird "
                        "abgebrochen.",
                    TMsgDlgType::mtError, mbOK, 0);
