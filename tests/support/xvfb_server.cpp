@@ -53,10 +53,13 @@ std::vector<std::string> EnvironmentOnDisplay(const std::string& display,
 
 namespace {
 
+constexpr std::chrono::milliseconds AttemptTime{5000};
+
 // Waits for the program's visible window with the title, then runs the commands that
 // follow on it; the output is xdotool's (the windows found, one per line). A window that
-// goes while xdotool looks at the windows fails its search (BadWindow); the search then
-// starts again, until the time is up.
+// goes while xdotool looks at the windows fails its search (BadWindow), and a focus that
+// another of the program's windows takes before it arrives leaves "windowfocus --sync"
+// waiting for good; either way the search starts again, until the time is up.
 std::vector<uint8_t> SearchWindow(const std::string& display, const ChildProcess& program,
                                   const std::string& titlePattern,
                                   const std::vector<std::string>& then) {
@@ -76,7 +79,7 @@ std::vector<uint8_t> SearchWindow(const std::string& display, const ChildProcess
             end - std::chrono::steady_clock::now());
         try {
             return RunForOutput(command, EnvironmentWith({{"DISPLAY", display}}),
-                                std::max(left, std::chrono::milliseconds(1)));
+                                std::clamp(left, std::chrono::milliseconds(1), AttemptTime));
         } catch (const std::runtime_error&) {
             if (std::chrono::steady_clock::now() >= end) {
                 throw;
